@@ -1,0 +1,3 @@
+#include "app/Version.h"
+
+const char* GameVersionText() { return COINPUSHER_VERSION; }
