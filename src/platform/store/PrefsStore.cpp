@@ -1,0 +1,234 @@
+#include "platform/store/PrefsStore.h"
+
+#include <cassert>
+#include <unordered_set>
+
+#include "platform/engine/Debug.h"
+#include "platform/store/MemoryPrefsBackend.h"
+#include "platform/store/SqlitePrefsBackend.h"
+
+// The cache is the truth while the game runs; the backend trails it by at most one frame. Dirty keys
+// are remembered by name only, so a retry after a failed commit writes the latest values, and a key set
+// and deleted within one frame becomes a single delete.
+
+namespace {
+
+struct StoreState {
+    std::unique_ptr<PrefsBackend> backend;
+    bool open = false;
+    PrefsContents values;
+    std::unordered_set<std::string, PrefsKeyHash, std::equal_to<>> dirty;
+    bool deleteAll = false;
+    int failedCommits = 0;  // consecutive failures, so a broken disk is reported once, not every frame
+};
+
+StoreState& State() {
+    static StoreState state;
+    return state;
+}
+
+PrefsBackend& Backend() {
+    StoreState& state = State();
+    if (!state.backend) state.backend = std::make_unique<MemoryPrefsBackend>();
+    return *state.backend;
+}
+
+void MarkDirty(std::string_view key) {
+    StoreState& state = State();
+    if (state.dirty.find(key) == state.dirty.end()) state.dirty.emplace(key);
+}
+
+PrefsBatch PendingBatch() {
+    StoreState& state = State();
+    PrefsBatch batch;
+    batch.deleteAllFirst = state.deleteAll;
+    batch.changes.reserve(state.dirty.size());
+    for (const std::string& key : state.dirty) {
+        auto it = state.values.find(key);
+        batch.changes.push_back({key, it == state.values.end() ? nullptr : &it->second});
+    }
+    return batch;
+}
+
+bool HasPending() {
+    const StoreState& state = State();
+    return state.deleteAll || !state.dirty.empty();
+}
+
+void Reset() {
+    State() = StoreState{};
+}
+
+}  // namespace
+
+int PrefsStore::GetInt(std::string_view key, int defaultValue) {
+    const PrefsContents& values = State().values;
+    auto it = values.find(key);
+    if (it == values.end()) return defaultValue;
+    const int32_t* number = std::get_if<int32_t>(&it->second);
+    return number ? *number : defaultValue;
+}
+
+void PrefsStore::SetInt(std::string_view key, int value) {
+    PrefsContents& values = State().values;
+    auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(std::string(key), PrefsValue(value));
+    } else {
+        const int32_t* number = std::get_if<int32_t>(&it->second);
+        if (number && *number == value) return;
+        it->second = value;
+    }
+    MarkDirty(key);
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view defaultValue) {
+    const PrefsContents& values = State().values;
+    auto it = values.find(key);
+    if (it == values.end()) return std::string(defaultValue);
+    const std::string* text = std::get_if<std::string>(&it->second);
+    return text ? *text : std::string(defaultValue);
+}
+
+void PrefsStore::SetString(std::string_view key, std::string_view value) {
+    PrefsContents& values = State().values;
+    auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(std::string(key), PrefsValue(std::string(value)));
+    } else {
+        std::string* text = std::get_if<std::string>(&it->second);
+        if (text && *text == value) return;
+        if (text) {
+            text->assign(value);
+        } else {
+            it->second = std::string(value);
+        }
+    }
+    MarkDirty(key);
+}
+
+void PrefsStore::PutString(std::string_view key, std::string&& value) {
+    PrefsContents& values = State().values;
+    auto it = values.find(key);
+    if (it == values.end()) {
+        values.emplace(std::string(key), PrefsValue(std::move(value)));
+    } else {
+        const std::string* text = std::get_if<std::string>(&it->second);
+        if (text && *text == value) return;
+        it->second = std::move(value);
+    }
+    MarkDirty(key);
+}
+
+bool PrefsStore::HasKey(std::string_view key) {
+    return State().values.find(key) != State().values.end();
+}
+
+void PrefsStore::DeleteKey(std::string_view key) {
+    PrefsContents& values = State().values;
+    auto it = values.find(key);
+    if (it == values.end()) return;
+    values.erase(it);
+    MarkDirty(key);
+}
+
+void PrefsStore::DeleteAll() {
+    StoreState& state = State();
+    state.values.clear();
+    state.dirty.clear();
+    state.deleteAll = true;
+}
+
+void PrefsStore::CommitFrame() {
+    if (!HasPending()) return;
+    StoreState& state = State();
+    PrefsBackend& backend = Backend();
+    if (!backend.Apply(PendingBatch())) {
+        if (state.failedCommits++ == 0) {
+            Debug::LogError("store: commit failed (" + backend.LastError() + "); " +
+                            std::to_string(state.dirty.size()) +
+                            " changes kept in memory and retried every frame");
+        }
+        return;
+    }
+    if (state.failedCommits > 0) {
+        Debug::LogWarning("store: commit succeeded again after " + std::to_string(state.failedCommits) +
+                          " failed attempts");
+    }
+    state.failedCommits = 0;
+    state.dirty.clear();
+    state.deleteAll = false;
+}
+
+bool PrefsStore::Save() {
+    CommitFrame();
+    if (HasPending()) {
+        Debug::LogError("store: save failed (" + Backend().LastError() + "); the changes stay pending");
+        return false;
+    }
+    if (!Backend().Flush()) {
+        Debug::LogError("store: save could not sync to disk (" + Backend().LastError() + ")");
+        return false;
+    }
+    return true;
+}
+
+void PrefsStore::Open(std::unique_ptr<PrefsBackend> backend) {
+    assert(backend && "PrefsStore::Open needs a backend");
+    if (!backend) backend = std::make_unique<MemoryPrefsBackend>();
+    if (IsOpen()) Close();
+    Reset();
+    StoreState& state = State();
+    state.backend = std::move(backend);
+    state.open = true;
+    if (!state.backend->LoadAll(state.values)) {
+        Debug::LogError("store: cannot read the stored values (" + state.backend->LastError() +
+                        "); starting from defaults");
+        state.values.clear();
+    }
+}
+
+bool PrefsStore::OpenFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+
+    SqlitePrefsBackend::OpenResult opened = SqlitePrefsBackend::Open(path);
+    if (opened.status == SqlitePrefsBackend::Status::Damaged) {
+        std::string moveError;
+        if (auto aside = SqlitePrefsBackend::MoveAside(path, moveError)) {
+            Debug::LogWarning("store: " + path.string() + " is damaged (" + opened.error +
+                              "); moved aside to " + aside->string() + " and a fresh store is started");
+            opened = SqlitePrefsBackend::Open(path);
+        } else {
+            opened.error += "; cannot move it aside: " + moveError;
+        }
+    }
+    if (opened.status != SqlitePrefsBackend::Status::Ok) {
+        Debug::LogError("store: cannot open " + path.string() + " (" + opened.error +
+                        "); this run's changes will not be kept");
+        Open(std::make_unique<MemoryPrefsBackend>());
+        return false;
+    }
+    Open(std::move(opened.backend));
+    return true;
+}
+
+void PrefsStore::Close() {
+    if (!State().backend) return;
+    if (!Save() && HasPending()) {
+        Debug::LogError("store: closing with " + std::to_string(State().dirty.size()) + " unsaved changes");
+    }
+    Reset();
+}
+
+bool PrefsStore::IsOpen() {
+    return State().open;
+}
+
+void PrefsStore::Abandon() {
+    Reset();
+}
+
+size_t PrefsStore::PendingCount() {
+    return State().dirty.size();
+}

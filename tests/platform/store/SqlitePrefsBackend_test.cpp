@@ -1,0 +1,233 @@
+#include "platform/store/SqlitePrefsBackend.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#include "platform/clock/Pcg32.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/store/ScopedLogCapture.h"
+#include "platform/store/TempDirectory.h"
+
+extern char** environ;
+
+namespace {
+
+// The store file in a fresh folder, closed again after each test.
+class SqliteStoreTest : public ::testing::Test {
+protected:
+    void TearDown() override { PrefsStore::Abandon(); }
+
+    void Open() { ASSERT_TRUE(PrefsStore::OpenFile(file)); }
+
+    std::vector<std::filesystem::path> BrokenFiles() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(temp.Path())) {
+            if (entry.path().filename().string().starts_with("prefs.sqlite.broken-"))
+                found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    static std::string ReadBytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static void WriteBytes(const std::filesystem::path& path, const std::string& bytes,
+                           std::streamoff at = 0) {
+        std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+        if (!out) out.open(path, std::ios::binary | std::ios::out);
+        out.seekp(at);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // Runs SQL on the file directly, as another program (or a damaged disk) would have left it.
+    static void ExecSql(const std::filesystem::path& path, const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+    }
+
+    TempDirectory temp;
+    std::filesystem::path file = temp.Path() / "prefs.sqlite";
+};
+
+}  // namespace
+
+TEST_F(SqliteStoreTest, ReopenShowsCommittedValuesAndLosesTheUncommittedFrame) {
+    Open();
+    PrefsStore::SetInt("cur_coin_amount", 250);
+    PrefsStore::SetInt("negative", -17);
+    PrefsStore::SetString("last_loginTime", "639336096000000000");
+    PrefsStore::SetString("binary", std::string("a\0b\xff", 4));
+    PrefsStore::SetInt("gone", 1);
+    PrefsStore::CommitFrame();
+    PrefsStore::DeleteKey("gone");
+    PrefsStore::CommitFrame();
+    PrefsStore::SetInt("cur_coin_amount", 249);  // never committed
+    PrefsStore::Abandon();
+
+    Open();
+    EXPECT_EQ(PrefsStore::GetInt("cur_coin_amount"), 250);
+    EXPECT_EQ(PrefsStore::GetInt("negative"), -17);
+    EXPECT_EQ(PrefsStore::GetString("last_loginTime"), "639336096000000000");
+    EXPECT_EQ(PrefsStore::GetString("binary"), std::string("a\0b\xff", 4));
+    EXPECT_FALSE(PrefsStore::HasKey("gone"));
+    EXPECT_TRUE(PrefsStore::Save());
+
+    PrefsStore::DeleteAll();
+    PrefsStore::SetInt("fresh", 1);
+    PrefsStore::Close();
+    Open();
+    EXPECT_FALSE(PrefsStore::HasKey("cur_coin_amount"));
+    EXPECT_EQ(PrefsStore::GetInt("fresh"), 1);
+}
+
+TEST_F(SqliteStoreTest, DamagedFilesAreMovedAsideAndAFreshStoreStarts) {
+    const struct {
+        const char* what;
+        const char* sql;  // run on a fresh SQLite file; null: garbage bytes instead
+    } cases[] = {
+        {"garbage bytes", nullptr},
+        {"another program's database", "CREATE TABLE other(x); INSERT INTO other VALUES(1);"},
+        {"a newer schema",
+         "CREATE TABLE kv(key TEXT PRIMARY KEY, kind INTEGER, ival INTEGER, sval TEXT);"
+         "PRAGMA user_version = 7;"},
+        {"our version, other columns", "CREATE TABLE kv(key TEXT, value TEXT); PRAGMA user_version = 1;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(temp.Path());
+        std::filesystem::create_directories(temp.Path());
+        if (c.sql) {
+            ExecSql(file, c.sql);
+        } else {
+            WriteBytes(file, std::string(5000, '\x5a') + "not a database at all");
+        }
+        const std::string before = ReadBytes(file);
+
+        ScopedLogCapture log;
+        Open();
+        ASSERT_EQ(log.Count(Debug::Level::Warning), 1);
+        EXPECT_TRUE(log.Contains("moved aside"));
+        const std::vector<std::filesystem::path> broken = BrokenFiles();
+        ASSERT_EQ(broken.size(), 1u);
+        EXPECT_TRUE(log.Contains(broken[0].string()));
+        EXPECT_TRUE(ReadBytes(broken[0]) == before) << "the damaged file is kept as found";
+
+        // The fresh store works and keeps what it is given.
+        PrefsStore::SetInt("login_days", 1);
+        PrefsStore::Close();
+        Open();
+        EXPECT_EQ(PrefsStore::GetInt("login_days"), 1);
+        EXPECT_EQ(BrokenFiles().size(), 1u);
+        PrefsStore::Close();
+    }
+}
+
+TEST_F(SqliteStoreTest, CorruptPagesAreDetected) {
+    Open();
+    for (int i = 0; i < 3000; ++i)
+        PrefsStore::SetString("key_" + std::to_string(i), std::string(200, 'v'));
+    PrefsStore::Close();
+    ASSERT_GT(std::filesystem::file_size(file), 100'000u);
+    WriteBytes(file, std::string(30'000, '\x3c'), 20'000);
+
+    ScopedLogCapture log;
+    Open();
+    EXPECT_TRUE(log.Contains("moved aside"));
+    EXPECT_EQ(BrokenFiles().size(), 1u);
+    EXPECT_FALSE(PrefsStore::HasKey("key_0"));
+}
+
+TEST_F(SqliteStoreTest, AnUnreadableRowIsSkippedAndTheRestKept) {
+    Open();
+    PrefsStore::SetInt("cur_coin_amount", 90);
+    PrefsStore::SetString("reward_cache_list", "3;4;");
+    PrefsStore::Close();
+    ExecSql(file,
+            "INSERT INTO kv VALUES('weird_kind', 5, 1, NULL), ('too_big', 0, 9999999999, NULL), "
+            "('text_missing', 1, 3, NULL);");
+
+    ScopedLogCapture log;
+    Open();
+    EXPECT_EQ(log.Count(Debug::Level::Warning), 3);
+    for (const char* key : {"weird_kind", "too_big", "text_missing"}) {
+        EXPECT_TRUE(log.Contains(key)) << key;
+        EXPECT_FALSE(PrefsStore::HasKey(key)) << key;
+    }
+    EXPECT_EQ(PrefsStore::GetInt("cur_coin_amount"), 90);
+    EXPECT_EQ(PrefsStore::GetString("reward_cache_list"), "3;4;");
+    EXPECT_TRUE(BrokenFiles().empty());
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsLeftAloneAndTheStoreRunsInMemory) {
+    std::filesystem::create_directories(file);  // a folder where the file should be
+    ScopedLogCapture log;
+    EXPECT_FALSE(PrefsStore::OpenFile(file));
+    EXPECT_EQ(log.Count(Debug::Level::Error), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_TRUE(BrokenFiles().empty());
+    PrefsStore::SetInt("cur_coin_amount", 5);
+    PrefsStore::CommitFrame();
+    EXPECT_EQ(PrefsStore::GetInt("cur_coin_amount"), 5);
+}
+
+TEST_F(SqliteStoreTest, AKillAtAnyMomentLeavesOneWholeFrame) {
+    // Kill times come from a fixed seed so a failure can be replayed.
+    Pcg32 delays(20261223);
+    int previous = 0;
+    for (int run = 0; run < 5; ++run) {
+        const int delayMs = 5 + static_cast<int>(delays.Below(146));
+        SCOPED_TRACE("run " + std::to_string(run) + ", killed after " + std::to_string(delayMs) + " ms");
+
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
+        std::string child = PREFS_CRASH_CHILD;
+        std::string path = file.string();
+        char* argv[] = {child.data(), path.data(), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(posix_spawn(&pid, child.c_str(), &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+
+        // Wait until the child has one frame on disk, then let it write frames for a while.
+        char signal = 0;
+        const ssize_t got = read(ready[0], &signal, 1);
+        close(ready[0]);
+        if (got == 1) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_EQ(got, 1) << "the child did not start writing";
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        ScopedLogCapture log;
+        Open();
+        EXPECT_TRUE(log.lines.empty()) << log.lines[0].second;
+        const int counter = PrefsStore::GetInt("counter");
+        EXPECT_GT(counter, previous);
+        EXPECT_EQ(PrefsStore::GetString("text"), "frame-" + std::to_string(counter));
+        EXPECT_EQ(PrefsStore::GetString("blob"), std::string(3000, static_cast<char>('a' + counter % 26)));
+        for (int k = 0; k < 200; ++k) {
+            ASSERT_EQ(PrefsStore::GetInt("extra_" + std::to_string(k)), counter) << "extra_" << k;
+        }
+        previous = counter;
+        PrefsStore::Close();
+    }
+}
