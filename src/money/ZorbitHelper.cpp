@@ -1,0 +1,5 @@
+#include "money/ZorbitHelper.h"
+
+float ZorbitHelper::GetMyMoneyUS() {
+    return 0.0f;
+}

@@ -1,0 +1,7 @@
+#include "platform/outside/ServicePump.h"
+
+#include "platform/outside/OutsideServices.h"
+
+void ServicePump::LateUpdate() {
+    OutsideServices::Pump();
+}

@@ -1,0 +1,5 @@
+#include "services/ServiceComponents.h"
+
+void RegisterServiceComponents(ComponentRegistry& registry) {
+    (void)registry;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The game's bridge to the maker's mail helper: a support mail with the player's words on top and the
+// game's own information lines below.
+class VexaUtil {
+public:
+    // Opens a mail to address; the body is suggestionText, then infoText and the info lines, each line
+    // followed by "\n". Every part is encoded, so none of them can add recipients or headers.
+    static void SendEmailWithCustomCommonInfo(const std::string& address, const std::string& subject,
+                                              const std::vector<std::string>& infoLines,
+                                              const std::string& suggestionText, const std::string& infoText);
+};
