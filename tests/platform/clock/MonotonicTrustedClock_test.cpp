@@ -8,7 +8,7 @@
 #include "platform/store/MemoryPrefsBackend.h"
 #include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/store/ScopedLogCapture.h"
+#include "support/ScopedLogCapture.h"
 
 namespace {
 

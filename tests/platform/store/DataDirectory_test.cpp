@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/store/TempDirectory.h"
+#include "support/TempDirectory.h"
 
 TEST(DataDirectoryTest, OverrideIsCreatedAndUsed) {
     TempDirectory temp;

@@ -7,7 +7,7 @@
 
 #include "platform/store/MemoryPrefsBackend.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/store/ScopedLogCapture.h"
+#include "support/ScopedLogCapture.h"
 
 namespace {
 

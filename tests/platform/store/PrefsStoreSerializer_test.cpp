@@ -9,7 +9,7 @@
 #include "platform/store/Base64.h"
 #include "platform/store/MemoryPrefsBackend.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/store/ScopedLogCapture.h"
+#include "support/ScopedLogCapture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "platform/store/MemoryPrefsBackend.h"
-#include "platform/store/ScopedLogCapture.h"
+#include "support/ScopedLogCapture.h"
 
 namespace {
 

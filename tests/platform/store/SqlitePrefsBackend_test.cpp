@@ -13,8 +13,8 @@
 
 #include "platform/clock/Pcg32.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/store/ScopedLogCapture.h"
-#include "platform/store/TempDirectory.h"
+#include "support/ScopedLogCapture.h"
+#include "support/TempDirectory.h"
 
 extern char** environ;
 

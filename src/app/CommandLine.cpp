@@ -1,0 +1,47 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include "app/Version.h"
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
+    CommandLineOptions options;
+    CLI::App app{"Coin Pusher: tap to drop coins, push them over the edge, win prizes.", "coinpusher"};
+    app.set_version_flag("--version", std::string("coinpusher ") + GameVersionText());
+
+    app.add_flag("--headless", options.headless, "Run without window and sound");
+    app.add_flag("--autoplay", options.autoplay, "Let the bot play");
+    app.add_flag("--realtime", options.realtime, "Pace headless frames at 60 per second");
+    app.add_flag("--verbose", options.verbose, "Also print informational log lines");
+
+    int frames = 0;
+    double seconds = 0;
+    std::uint64_t seed = 0;
+    std::string dataDir, assetsDir, screenshot;
+    auto* framesOpt = app.add_option("--frames", frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    auto* secondsOpt =
+        app.add_option("--seconds", seconds, "Stop after N simulated seconds")->check(CLI::PositiveNumber);
+    auto* seedOpt = app.add_option("--seed", seed, "Seed the random source for a repeatable run");
+    auto* dataOpt = app.add_option("--data-dir", dataDir, "Folder for saves, settings and logs");
+    auto* assetsOpt =
+        app.add_option("--assets", assetsDir, "Another assets folder")->check(CLI::ExistingDirectory);
+    auto* shotOpt = app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+
+    CLI::App* check = app.add_subcommand("check-tables", "Check every shipped table against the game's rules");
+    check->fallthrough();  // "check-tables --assets DIR" reads the main options too
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return {std::nullopt, app.exit(error)};
+    }
+
+    options.checkTables = check->parsed();
+    if (*framesOpt) options.frames = frames;
+    if (*secondsOpt) options.seconds = seconds;
+    if (*seedOpt) options.seed = seed;
+    if (*dataOpt) options.dataDir = dataDir;
+    if (*assetsOpt) options.assetsDir = assetsDir;
+    if (*shotOpt) options.screenshot = screenshot;
+    return {options, 0};
+}

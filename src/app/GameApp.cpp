@@ -1,0 +1,118 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <random>
+#include <system_error>
+
+#include "core/GameComponents.h"
+#include "core/GameMain.h"
+#include "core/GlobalConfig.h"
+#include "platform/clock/DeviceClock.h"
+#include "platform/clock/MonotonicTrustedClock.h"
+#include "platform/clock/Random.h"
+#include "platform/clock/TrustedClock.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/outside/OutsideServices.h"
+#include "platform/outside/Settings.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/PrefsStore.h"
+
+namespace fs = std::filesystem;
+
+GameApp::GameApp(Options options) : mOptions(std::move(options)) {}
+
+GameApp::~GameApp() { Shutdown(); }
+
+fs::path GameApp::DefaultAssetsDir(const char* argv0) {
+    if (const char* env = std::getenv("COINPUSHER_ASSETS")) return env;
+    std::error_code ec;
+    // The build tree links assets/ next to the executable; an install keeps it beside the binary too.
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec && argv0) exe = fs::absolute(argv0, ec);
+    for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
+        if (fs::exists(dir / "assets" / "scenes" / "Init.json", ec)) return dir / "assets";
+    }
+    return fs::path(COINPUSHER_SOURCE_DIR) / "assets";
+}
+
+bool GameApp::Boot() {
+    std::error_code ec;
+    if (!fs::exists(mOptions.assetsDir / "scenes" / "Init.json", ec)) {
+        mBootError = "no game assets in " + mOptions.assetsDir.string() + " (scenes/Init.json is missing)";
+        return false;
+    }
+    mDataDir = DataDirectory::Resolve(mOptions.dataDir);
+
+    GlobalConfig::DeclareSettings();
+    OutsideServices::DeclareSettings();
+    Settings::Load(mDataDir);
+
+    if (!PrefsStore::OpenFile(DataDirectory::StoreFile(mDataDir))) {
+        Debug::LogError("the save could not be opened; this run keeps its progress in memory only");
+    }
+
+    if (mOptions.simulatedClock) {
+        TrustedClock::SetSource(std::make_unique<MonotonicTrustedClock>(
+            std::make_unique<DeviceClock>(), [this] {
+                return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                    std::chrono::duration<double>(mSimulatedSeconds));
+            }));
+    } else {
+        TrustedClock::Start();
+    }
+
+    mSeed = mOptions.seed ? *mOptions.seed : std::random_device{}();
+    Random::Seed(mSeed);
+
+    mEngine = std::make_unique<Engine>(Engine::Settings{mOptions.assetsDir});
+    RegisterGameComponents(mEngine->registry());
+    OutsideServices::Configure(mDataDir);
+    OutsideServices::SetOpenLinksOnDesktop(!mOptions.headless);
+    mEngine->AddHook(Engine::Phase::EndOfFrame, [this] { EndFrame(); });
+
+    if (!SceneManager::LoadScene("Init")) {
+        mBootError = "the first scene \"Init\" could not be loaded";
+        return false;
+    }
+    mBooted = true;
+    return true;
+}
+
+void GameApp::Step(float dt) {
+    mSimulatedSeconds += dt;
+    mEngine->Step(dt);
+}
+
+void GameApp::EndFrame() {
+    if (GameMain::StartupFailed()) {
+        // A broken shipped table: the player's save must not change because of it.
+        PrefsStore::Abandon();
+        return;
+    }
+    TrustedClock::Tick();
+    PrefsStore::CommitFrame();
+}
+
+bool GameApp::StartupFailed() const { return !mBootError.empty() || GameMain::StartupFailed(); }
+
+std::string GameApp::StartupError() const {
+    if (!mBootError.empty()) return mBootError;
+    return GameMain::StartupError();
+}
+
+void GameApp::Shutdown() {
+    if (!mEngine && !mBooted) return;
+    if (GameMain::StartupFailed()) PrefsStore::Abandon();
+    mEngine.reset();
+    OutsideServices::Shutdown();
+    if (GameMain::StartupFailed()) {
+        PrefsStore::Abandon();
+    } else {
+        TrustedClock::Tick();
+        PrefsStore::Close();
+    }
+    TrustedClock::SetSource(nullptr);
+    mBooted = false;
+}

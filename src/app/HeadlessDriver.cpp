@@ -1,0 +1,89 @@
+#include "app/HeadlessDriver.h"
+
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "app/FrameStats.h"
+#include "app/GameApp.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+constexpr double kDefaultSeconds = 60.0;
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
+    GameApp::Options appOptions;
+    appOptions.dataDir = options.dataDir;
+    appOptions.assetsDir = options.assetsDir ? *options.assetsDir : GameApp::DefaultAssetsDir(nullptr);
+    appOptions.seed = options.seed;
+    appOptions.headless = true;
+    appOptions.simulatedClock = !options.realtime;
+
+    GameApp app(appOptions);
+    if (!app.Boot()) {
+        std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
+        return 2;
+    }
+
+    long long frameLimit = options.frames ? *options.frames : -1;
+    double secondsLimit = options.seconds ? *options.seconds : (options.frames ? -1.0 : kDefaultSeconds);
+
+    FrameStats stats;
+    const Clock::time_point runStart = Clock::now();
+    Clock::time_point nextFrame = runStart;
+    long long frames = 0;
+    int nextProgressMinute = 1;
+
+    while (true) {
+        if (frameLimit >= 0 && frames >= frameLimit) break;
+        if (secondsLimit >= 0 && app.simulatedSeconds() + 1e-9 >= secondsLimit) break;
+
+        const Clock::time_point frameStart = Clock::now();
+        app.Step(kFrameSeconds);
+        stats.Add(MillisecondsSince(frameStart));
+        ++frames;
+
+        if (app.StartupFailed()) {
+            std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
+            app.Shutdown();
+            return 2;
+        }
+        if (options.autoplay && app.simulatedSeconds() >= nextProgressMinute * 60.0) {
+            out << "progress: minute " << nextProgressMinute << ", frame " << frames << '\n';
+            ++nextProgressMinute;
+        }
+        if (options.realtime) {
+            nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+            std::this_thread::sleep_until(nextFrame);
+        }
+    }
+
+    const double simulated = app.simulatedSeconds();
+    const std::uint64_t seed = app.seed();
+    const std::string scene = SceneManager::GetActiveScene().name;
+    app.Shutdown();
+
+    nlohmann::ordered_json summary;
+    summary["frames"] = frames;
+    summary["simulated_seconds"] = std::round(simulated * 1000.0) / 1000.0;
+    summary["wall_seconds"] = MillisecondsSince(runStart) / 1000.0;
+    summary["frame_ms"] = {{"median", stats.Median()}, {"p99", stats.P99()}};
+    summary["seed"] = seed;
+    summary["scene"] = scene;
+    out << summary.dump() << std::endl;
+    return 0;
+}

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/store/DataDirectory.h"
+#include "platform/store/PrefsStore.h"
+#include "support/TempDirectory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the real game executable, as a player or a script would.
+GameRun RunGame(const std::string& args, const fs::path& scratch) {
+    const fs::path out = scratch / "stdout.txt";
+    const fs::path err = scratch / "stderr.txt";
+    const std::string command = std::string(COINPUSHER_EXE) + " " + args + " >" + out.string() + " 2>" +
+                                err.string() + " </dev/null";
+    GameRun run;
+    const int status = std::system(command.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(out);
+    run.err = ReadFile(err);
+    return run;
+}
+
+std::string LastLine(const std::string& text) {
+    std::istringstream lines(text);
+    std::string line, last;
+    while (std::getline(lines, line))
+        if (!line.empty()) last = line;
+    return last;
+}
+
+std::vector<nlohmann::json> AnalyticsLines(const fs::path& dataDir) {
+    std::vector<nlohmann::json> lines;
+    std::istringstream text(ReadFile(dataDir / "analytics.jsonl"));
+    std::string line;
+    while (std::getline(text, line))
+        if (!line.empty()) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+std::vector<std::string> OperationCodes(const std::vector<nlohmann::json>& lines) {
+    std::vector<std::string> codes;
+    for (const auto& line : lines) {
+        if (line.value("protocol", 0) == 19) codes.push_back("19");
+        if (line.value("protocol", 0) == 103) codes.push_back(line["operationCode"]);
+    }
+    return codes;
+}
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    fs::path DataDir() const { return dir.Path() / "save"; }
+    TempDirectory dir;
+};
+
+TEST_F(HeadlessTest, FirstStartBeginsDayOneOnTheBoardAndReportsInOrder) {
+    GameRun run = RunGame("--headless --frames 600 --seed 5 --data-dir " + DataDir().string(), dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    nlohmann::json summary = nlohmann::json::parse(LastLine(run.out));
+    EXPECT_EQ(summary["frames"], 600);
+    EXPECT_NEAR(summary["simulated_seconds"].get<double>(), 10.0, 1e-6);
+    EXPECT_TRUE(summary["wall_seconds"].is_number());
+    EXPECT_TRUE(summary["frame_ms"]["median"].is_number());
+    EXPECT_TRUE(summary["frame_ms"]["p99"].is_number());
+    EXPECT_EQ(summary["scene"], "Theme1");
+
+    std::vector<std::string> codes = OperationCodes(AnalyticsLines(DataDir()));
+    std::vector<std::string> expected = {"19", "push_enter", "push_coins_get"};
+    ASSERT_GE(codes.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(codes.begin(), codes.begin() + 3), expected);
+
+    ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(DataDir())));
+    EXPECT_EQ(PrefsStore::GetInt("game_version"), 4);
+    EXPECT_EQ(PrefsStore::GetInt("login_days"), 1);
+    EXPECT_EQ(PrefsStore::GetInt("first_get_money"), 1);
+    PrefsStore::Close();
+}
+
+TEST_F(HeadlessTest, SecondStartDoesNotRepeatTheFirstLaunchGrant) {
+    const std::string args = "--headless --frames 60 --data-dir " + DataDir().string();
+    ASSERT_EQ(RunGame(args, dir.Path()).exitCode, 0);
+    ASSERT_EQ(RunGame(args, dir.Path()).exitCode, 0);
+
+    std::vector<std::string> codes = OperationCodes(AnalyticsLines(DataDir()));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "push_coins_get"), 1);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "push_enter"), 2);
+}
+
+// A designer's broken table must stop the start with a message that points at the cell, and leave the
+// player's save as it was.
+TEST_F(HeadlessTest, BrokenTableStopsTheStartAndKeepsTheSave) {
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(fs::path(COINPUSHER_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    nlohmann::json zorbit = nlohmann::json::parse(ReadFile(assets / "JsonFile" / "DazoZeva_Zorbit.json"));
+    zorbit[2]["value"] = "three";
+    std::ofstream(assets / "JsonFile" / "DazoZeva_Zorbit.json") << zorbit.dump();
+
+    GameRun run = RunGame("--headless --frames 60 --assets " + assets.string() + " --data-dir " +
+                          DataDir().string(),
+                      dir.Path());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("DazoZeva_Zorbit"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("row 2"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("value"), std::string::npos) << run.err;
+
+    ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(DataDir())));
+    EXPECT_FALSE(PrefsStore::HasKey("game_version"));
+    EXPECT_FALSE(PrefsStore::HasKey("player_language"));
+    PrefsStore::Close();
+
+    GameRun check = RunGame("check-tables --assets " + assets.string(), dir.Path());
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.out.find("DazoZeva_Zorbit"), std::string::npos) << check.out;
+}
+
+TEST_F(HeadlessTest, ShippedTablesPassTheChecker) {
+    GameRun check = RunGame("check-tables", dir.Path());
+    EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+}
+
+TEST_F(HeadlessTest, SameSeedGivesTheSameRun) {
+    auto summaryOf = [&](const std::string& name) {
+        GameRun run = RunGame("--headless --frames 300 --seed 9 --data-dir " + (dir.Path() / name).string(),
+                          dir.Path());
+        nlohmann::json summary = nlohmann::json::parse(LastLine(run.out));
+        summary.erase("wall_seconds");
+        summary.erase("frame_ms");
+        return summary;
+    };
+    EXPECT_EQ(summaryOf("a"), summaryOf("b"));
+}
+
+}  // namespace
