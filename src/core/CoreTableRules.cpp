@@ -8,6 +8,7 @@
 #include "core/TableCheck.h"
 #include "core/TableError.h"
 #include "core/TableRow.h"
+#include "core/tables/EconomyTableRules.h"
 #include "economy/CRewardPool.h"
 #include "economy/CoinCtrl.h"
 #include "platform/engine/Resources.h"
@@ -90,5 +91,6 @@ void RegisterCoreTableRules() {
 
 void RegisterAllTableRules() {
     RegisterCoreTableRules();
+    RegisterEconomyTableRules();
     RegisterLanguageTableRules();
 }

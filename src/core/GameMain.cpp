@@ -13,6 +13,7 @@
 #include "money/CompanySDKInterfacesZorbit.h"
 #include "money/LocalZorbit.h"
 #include "money/ZorbitHelper.h"
+#include "money/ZorbitSDK.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -101,6 +102,8 @@ void GameMain::InitSDK() {
                                      std::to_string(GlobalConfig::DATA_CHANNEL()), GlobalConfig::ID_105(),
                                      UserType(), GlobalConfig::ZORBIT_KEY(), GlobalConfig::ZORBIT_SECRET(),
                                      false, false, GlobalConfig::ZORBIT_KEY(), GlobalConfig::ZORBIT_SECRET());
+    // The facade that receives the service's answers asks for the first balance and currency at once.
+    if (ZorbitSDK* zorbit = ZorbitSDK::Instance()) zorbit->Init();
 
     IsMoneyUser = IsMoneyUserType(UserType());
     // The service may not know the player yet (-1); keep asking for a while.

@@ -29,7 +29,7 @@ constexpr const char* kLastRewardTime = "last_reward_Time";
 constexpr const char* kFirstDayOfYear = "first_dayofyear";
 constexpr const char* kRatingShowCount = "rating_show_count";
 constexpr const char* kAdPlayCounts = "ad_play_counts";
-constexpr const char* kActiveRewardPool = "s_ActiveRewardPool";
+constexpr const char* kActiveRewardPool = PropCtrl::kActiveRewardPoolKey;
 
 // The wallet's and the product prizes' new-day resets.
 void RefreshDailyState() {
@@ -150,12 +150,6 @@ void PropCtrl::SaveList(std::string_view key, const std::vector<int>& list) {
 std::vector<int> PropCtrl::GetList(std::string_view key) {
     return PrefsEncoding::GetList(key);
 }
-
-void PropCtrl::InitRewardData() {}
-
-void PropCtrl::ActiveRewardPool() {}
-
-void PropCtrl::ClearTodayRewardPool() {}
 
 // Day of the year alone does not carry the year, so a first day late in December followed by a second
 // one early in January is counted across the new year instead of as a negative gap.

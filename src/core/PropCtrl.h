@@ -16,6 +16,8 @@ public:
     // The data version of installations that start on this version.
     static constexpr int s_Version = 4;
     static constexpr double kDaySeconds = 79200.0;  // 22 hours
+    // The store's list of active reward ids.
+    static constexpr const char* kActiveRewardPoolKey = "s_ActiveRewardPool";
 
     static int s_LoginDays;
     // Time of the previous check, as loaded.
@@ -53,12 +55,34 @@ public:
     static void SaveList(std::string_view key, const std::vector<int>& list);
     static std::vector<int> GetList(std::string_view key);
 
-    // Reward-pool counters (filled in by the reward-pool work).
+    // ---- Reward-pool counters (PropCtrl_RewardPool.cpp), reward ids 1..REWARD_MAX_AMOUNT.
+    // Loads the today and total payment counts of every reward id.
     static void InitRewardData();
+    // Records one payment of the id (today and total); every payer calls it once per reward it pays.
+    // Ids outside 1..REWARD_MAX_AMOUNT are refused with a warning.
+    static void GetRewardID(int rewardID);
+    // Appends every pool whose first login day has come and that is not active yet; pools never go
+    // inactive again.
     static void ActiveRewardPool();
+    // A new game day: today's counts and today's failures of every id go back to 0.
     static void ClearTodayRewardPool();
+    // Payments of the id today / in total; 0 for ids outside the range.
+    static int GetTodayRewardCount(int rewardID);
+    static int GetLifeRewardCount(int rewardID);
+
+    // Failed credits of a reward id: the two lowest decimal digits count today's failures, and every
+    // day with a fifth failure adds 10000.
+    static void AddErrorRewardID(int rewardID);
+    // Five failures today, or three such days in all (for good).
+    static bool IsRewardInErrorState(int rewardID);
+    // Drops today's failures and keeps the count of bad days.
+    static void ClearRewardErrorAmount(int rewardID);
 
 private:
+    static bool IsRewardIDInRange(int rewardID);
+    // The count lists hold one entry per reward id (loaded when InitRewardData has not run yet).
+    static void EnsureRewardCountLists();
+
     static bool IsNewDay(DateTime now);
     // Steps shared by the day check and the forced one: a new login day begins.
     static void BeginLoginDay();

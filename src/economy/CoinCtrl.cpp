@@ -1,7 +1,10 @@
 #include "economy/CoinCtrl.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/InitScene.h"
-#include "platform/clock/TrustedClock.h"
+#include "platform/engine/Debug.h"
 #include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
 
@@ -9,7 +12,7 @@ CoinCtrl* CoinCtrl::sInstance = nullptr;
 
 namespace {
 
-constexpr int kItemCount = 2;  // wall and shake
+constexpr const char* kRewardCacheList = "reward_cache_list";
 
 }  // namespace
 
@@ -17,6 +20,8 @@ std::unique_ptr<CoinCtrl>& CoinCtrl::Holder() {
     static std::unique_ptr<CoinCtrl> holder;
     return holder;
 }
+
+CoinCtrl::CoinCtrl() : themeDataList(InitScene::themeDataList) {}
 
 void CoinCtrl::Init() {
     if (!sInstance) {
@@ -32,14 +37,37 @@ void CoinCtrl::Shutdown() {
 }
 
 void CoinCtrl::InitData() {
+    for (int i = 0; i < MaxRewardID; ++i)
+        useRewardAmount[i] = PrefsStore::GetInt(PrefsEncoding::IndexedKey("coin_reward_usestr_", i), 0);
+    for (int i = 0; i < MaxCoinAmount; ++i)
+        useCoinAmount[i] = PrefsStore::GetInt(PrefsEncoding::IndexedKey("coin_type_usestr_", i), 0);
+    curCoinAmount = PrefsStore::GetInt("cur_coin_amount", COIN_DEFAULT_AMOUNT);
+    lhjLifePlayCount = PrefsStore::GetInt("lhj_life_play_count", 0);
+    lhjCanPlayCount = PrefsStore::GetInt("lhj_can_play_count", 0);
+    lhjPopCashAmount = PrefsStore::GetInt("lhj_pop_cash_amount", 0);
+    lhjPopCoinAmount = PrefsStore::GetInt("lhj_pop_coin_amount", 0);
     userLevel = PrefsStore::GetInt("coin_user_level", 1);
+    newLevel = PrefsStore::GetInt("coin_new_level", 1);
+    curExp = PrefsStore::GetInt("level_exp", 0);
+    specialCoinN = PrefsStore::GetInt("special_coin_N", 0);
+    LoadRewardCache();
     watchAdAddCoinRemainCount = PrefsStore::GetInt("watchad_addcoin_remain_count", ADD_COIN_ADD_COUNT);
     ItemRefresh();
 }
 
-void CoinCtrl::InitJsonData() {
-    // The theme list is shared with the scene chooser, which may have loaded it already.
-    if (InitScene::themeDataList.empty()) InitScene::InitThemeData();
+// An id outside the reward table could never be paid nor removed again, so it is dropped here rather
+// than sent over and over.
+void CoinCtrl::LoadRewardCache() {
+    std::vector<int> stored = PrefsEncoding::GetList(kRewardCacheList);
+    const auto bad = std::remove_if(stored.begin(), stored.end(),
+                                    [](int rewardID) { return rewardID < 1 || rewardID > MaxRewardID; });
+    if (bad != stored.end()) {
+        Debug::LogWarning(std::string(kRewardCacheList) + ": dropped " + std::to_string(stored.end() - bad) +
+                          " reward ids outside 1.." + std::to_string(MaxRewardID));
+        stored.erase(bad, stored.end());
+        PrefsEncoding::SaveList(kRewardCacheList, stored);
+    }
+    rewardCacheList = std::move(stored);
 }
 
 void CoinCtrl::RefreshDay() {
@@ -55,35 +83,6 @@ void CoinCtrl::CheckRefresh() {
     ItemRefresh();
 }
 
-void CoinCtrl::ItemRefresh() {
-    const DateTime now = TrustedClock::Now();
-    for (int item = 1; item <= kItemCount; ++item) {
-        const std::string refreshKey = PrefsEncoding::IndexedKey("item_next_refresh_time", item);
-        const std::string freeKey = PrefsEncoding::IndexedKey("item_can_free_use_", item);
-        if (now >= PrefsEncoding::GetTime(refreshKey) && !PrefsEncoding::GetFlag(freeKey)) {
-            PrefsEncoding::SetFlag(freeKey, true);
-        }
-    }
-}
-
-void CoinCtrl::ClearColletKeyAdCount() {
-    for (int level = 1; level <= MAX_KEY_LEVEL; ++level) {
-        PrefsStore::SetInt(PrefsEncoding::IndexedKey("free_collect_key_ad_count", level), 0);
-    }
-}
-
-void CoinCtrl::ClearBreakEggKeyAmount() {
-    PrefsStore::SetInt("break_egg_reward_key_count_1", BREAK_EGG_KEY1_COUNT);
-    PrefsStore::SetInt("break_egg_reward_key_count_2", BREAK_EGG_KEY2_COUNT);
-}
-
-void CoinCtrl::ClearHitMouseKeyAmount() {
-    PrefsStore::SetInt("hit_mouse_reward_key_count_1", HIT_MOUSE_KEY1_COUNT);
-    PrefsStore::SetInt("hit_mouse_reward_key_count_2", HIT_MOUSE_KEY2_COUNT);
-}
-
-void CoinCtrl::ClearDailyTask() {
-    PrefsStore::SetInt("today_up_level", 0);
-    PrefsStore::SetInt("today_use_coin_amount", 0);
-    PrefsStore::SetInt("today_use_slot_amount", 0);
+void CoinCtrl::ClearBoardLink(const CoinBoardLink* link) {
+    if (boardLink == link) boardLink = nullptr;
 }
