@@ -7,6 +7,7 @@
 #include "core/GameComponents.h"
 #include "core/GameMain.h"
 #include "core/GlobalConfig.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicTrustedClock.h"
 #include "platform/clock/Random.h"
@@ -66,6 +67,7 @@ bool GameApp::Boot() {
     mSeed = mOptions.seed ? *mOptions.seed : std::random_device{}();
     Random::Seed(mSeed);
 
+    AudioDevice::Start(mOptions.headless);
     mEngine = std::make_unique<Engine>(Engine::Settings{mOptions.assetsDir});
     RegisterGameComponents(mEngine->registry());
     OutsideServices::Configure(mDataDir);
@@ -106,6 +108,7 @@ void GameApp::Shutdown() {
     if (!mEngine && !mBooted) return;
     if (GameMain::StartupFailed()) PrefsStore::Abandon();
     mEngine.reset();
+    AudioDevice::Shutdown();
     OutsideServices::Shutdown();
     if (GameMain::StartupFailed()) {
         PrefsStore::Abandon();

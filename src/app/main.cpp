@@ -4,6 +4,7 @@
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
 #include "app/TableCheckCommand.h"
+#include "app/WindowedDriver.h"
 #include "platform/engine/Debug.h"
 
 int main(int argc, char** argv) {
@@ -15,9 +16,6 @@ int main(int argc, char** argv) {
     if (!options.assetsDir) options.assetsDir = GameApp::DefaultAssetsDir(argv[0]);
     if (options.checkTables) return RunTableCheck(*options.assetsDir, std::cout);
 
-    if (!options.headless) {
-        // The window arrives with the renderer; until then every run plays headless.
-        std::cerr << "coinpusher: no windowed driver in this build yet, playing headless\n";
-    }
+    if (!options.headless) return RunWindowed(options, std::cout);
     return RunHeadless(options, std::cout);
 }

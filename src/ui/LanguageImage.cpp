@@ -4,6 +4,9 @@
 
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/SpriteInfo.h"
 #include "ui/GameLanguage.h"
 #include "ui/LanguageCtrl.h"
 
@@ -14,6 +17,19 @@ void LanguageImage::Read(const ComponentData& data) {
 }
 
 void LanguageImage::Start() {
+    // A scene picture shows through the image widget on its object unless something else was set up.
+    if (!image.show) {
+        if (Image* widget = gameObject()->GetComponent<Image>()) {
+            Handle<Image> target(widget);
+            image.naturalSize = [](const std::string& sprite) { return SpriteInfo::NaturalSize(sprite); };
+            image.show = [target](const std::string& sprite, Vector2 size) {
+                if (Image* shown = target.Get()) {
+                    shown->SetSprite(sprite);
+                    if (RectTransform* rect = shown->gameObject()->GetComponent<RectTransform>()) rect->SetSize(size);
+                }
+            };
+        }
+    }
     imageObjList.emplace_back(this);
     ResetImage();
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Debug.h"
+#include "platform/widgets/Text.h"
 #include "ui/LanguageCtrl.h"
 
 std::vector<Handle<LanguageText>> LanguageText::textObjList;
@@ -18,6 +19,13 @@ void LanguageText::Start() {
         return;
     }
     textObjList.emplace_back(this);
+    if (!uiText) {
+        if (Text* text = GetComponent<Text>()) {
+            uiText = [widget = Handle<Text>(text)](const std::string& content) {
+                if (Text* shown = widget.Get()) shown->SetText(content);
+            };
+        }
+    }
     ResetText();
 }
 

@@ -32,7 +32,8 @@ public:
     int key = 0;
     // The last text set.
     std::string content;
-    // Set by the widget on this object; the UI text wins when both are there.
+    // uiText is wired to the Text widget on this object when it starts, unless set already; the UI text
+    // wins when both are there.
     TextTarget uiText;
     TextTarget text3D;
 };

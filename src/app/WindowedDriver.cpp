@@ -1,0 +1,225 @@
+#include "app/WindowedDriver.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+#include "app/FrameStats.h"
+#include "app/GameApp.h"
+#include "app/HeadlessDriver.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/render/CanvasDrawSource.h"
+#include "platform/render/GlRenderer.h"
+#include "platform/render/GlWindow.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/render/WindowInput.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Screen.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// A frame longer than this (a breakpoint, a dragged window) counts as this long.
+constexpr float kLongestFrame = 0.1f;
+constexpr int kMinimizedWaitMs = 100;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Resident memory of this process in megabytes (0 where the system does not say).
+double ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    }
+    return 0.0;
+}
+
+// Keeps the platform's text entry (the on-screen keyboard on a phone) on only while a field has focus.
+void FollowTextFocus() {
+    const bool wanted = EventSystem::WantsTextInput();
+    if (wanted == static_cast<bool>(SDL_IsTextInputActive())) return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
+// What the window's events change in the running game.
+struct WindowState {
+    bool minimized = false;
+    bool running = true;
+    float scaleBeforeMinimize = 1.0f;
+};
+
+WindowInput::Hooks MakeHooks(GlWindow& window, Engine& engine, WindowState& state) {
+    WindowInput::Hooks hooks;
+    hooks.pointer = [](const PointerEvent& e) { Input::Queue(e); };
+    hooks.textInput = [](std::string_view text) { EventSystem::SendTextInput(text); };
+    hooks.editKey = [](WindowInput::EditKey key) {
+        EventSystem::SendKey(key == WindowInput::EditKey::Backspace ? InputField::Key::Backspace
+                                                                    : InputField::Key::Enter);
+    };
+    hooks.minimized = [&state](bool minimized) {
+        if (minimized == state.minimized) return;
+        state.minimized = minimized;
+        // Game time stands still while nobody can see the board, and comes back as it was.
+        if (minimized) state.scaleBeforeMinimize = Time::timeScale();
+        Time::SetTimeScale(minimized ? 0.0f : state.scaleBeforeMinimize);
+    };
+    hooks.focus = [&engine](bool focused) { engine.SetFocus(focused); };
+    hooks.resized = [&window] { Screen::SetSize(window.pixelWidth(), window.pixelHeight()); };
+    hooks.quit = [&state] { state.running = false; };
+    return hooks;
+}
+
+GameApp::Options AppOptions(const CommandLineOptions& options) {
+    GameApp::Options app;
+    app.dataDir = options.dataDir;
+    app.assetsDir = options.assetsDir ? *options.assetsDir : GameApp::DefaultAssetsDir(nullptr);
+    app.seed = options.seed;
+    app.headless = false;
+    app.simulatedClock = false;
+    return app;
+}
+
+// Never faster than the game's rate, whether or not the display waits for its refresh; a frame that
+// ran long is not made up for by a burst of short ones.
+void WaitForNextFrame(Clock::time_point& next) {
+    next = std::max(
+        next + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds)),
+        Clock::now() - std::chrono::milliseconds(50));
+    std::this_thread::sleep_until(next);
+}
+
+struct RunRecord {
+    long long frames = 0;
+    double simulatedSeconds = 0.0;
+    double wallSeconds = 0.0;
+    FrameStats frameTimes;
+    std::uint64_t seed = 0;
+    std::string scene;
+    RenderStats render;
+    double residentMegabytes = 0.0;
+};
+
+// The headless run's summary line, with what the renderer did in the last frame.
+void PrintSummary(const RunRecord& run, std::ostream& out) {
+    nlohmann::ordered_json summary;
+    summary["frames"] = run.frames;
+    summary["simulated_seconds"] = std::round(run.simulatedSeconds * 1000.0) / 1000.0;
+    summary["wall_seconds"] = run.wallSeconds;
+    summary["frame_ms"] = {{"median", run.frameTimes.Median()}, {"p99", run.frameTimes.P99()}};
+    summary["seed"] = run.seed;
+    summary["scene"] = run.scene;
+    summary["draw_calls"] = run.render.drawCalls;
+    summary["batches"] = run.render.batches;
+    summary["pieces_drawn"] = run.render.instances;
+    summary["resident_mb"] = std::round(run.residentMegabytes * 10.0) / 10.0;
+    out << summary.dump() << std::endl;
+}
+
+}  // namespace
+
+int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
+    GlWindow window;
+    if (!window.Open({})) {
+        std::cerr << "coinpusher: no window can be opened (" << window.error() << "); playing headless\n";
+        return RunHeadless(options, out);
+    }
+    Screen::SetSize(window.pixelWidth(), window.pixelHeight());
+    auto renderer = std::make_unique<GlRenderer>();
+    if (!renderer->valid()) {
+        std::cerr << "coinpusher: this display cannot draw the game (" << window.rendererName()
+                  << "); playing headless\n";
+        renderer.reset();
+        window.Close();
+        return RunHeadless(options, out);
+    }
+    Debug::Log("drawing with " + window.rendererName());
+
+    GameApp app(AppOptions(options));
+    if (!app.Boot()) {
+        std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
+        return 2;
+    }
+    Engine& engine = app.engine();
+    // The first scene is built at the end of the first frame, so the drawable components still come in
+    // time when the game's own registration does not include them.
+    if (!engine.registry().Has("MeshRenderer")) RegisterRenderComponents(engine.registry());
+
+    CanvasDrawSource widgets;
+    renderer->SetUiSource(&widgets);
+    WindowState state;
+    engine.AddHook(Engine::Phase::Render, [&] {
+        if (!state.minimized) renderer->Render(engine.world());
+    });
+    WindowInput input(window, MakeHooks(window, engine, state));
+    SDL_StopTextInput();
+
+    const long long frameLimit = options.frames ? *options.frames : -1;
+    const double secondsLimit = options.seconds ? *options.seconds : -1.0;
+    RunRecord run;
+    const Clock::time_point runStart = Clock::now();
+    Clock::time_point last = runStart;
+    Clock::time_point nextFrame = runStart;
+    bool shotTaken = false;
+    bool shotFailed = false;
+
+    while (state.running) {
+        if (frameLimit >= 0 && run.frames >= frameLimit) break;
+        if (secondsLimit >= 0 && app.simulatedSeconds() + 1e-9 >= secondsLimit) break;
+        input.Pump(state.minimized ? kMinimizedWaitMs : 0);
+        if (!state.running) break;
+        FollowTextFocus();
+
+        const Clock::time_point frameStart = Clock::now();
+        const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kLongestFrame);
+        last = frameStart;
+        app.Step(run.frames == 0 ? static_cast<float>(kFrameSeconds) : dt);
+        run.frameTimes.Add(MillisecondsSince(frameStart));
+        ++run.frames;
+        if (app.StartupFailed()) {
+            std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
+            app.Shutdown();
+            return 2;
+        }
+        // The picture is read before the swap: afterwards the back buffer holds nothing defined.
+        if (options.screenshot && !state.minimized && frameLimit >= 0 && run.frames >= frameLimit) {
+            shotTaken = true;
+            shotFailed = !renderer->ReadPixels().SavePng(*options.screenshot);
+        }
+        if (!state.minimized) window.Swap();
+        WaitForNextFrame(nextFrame);
+    }
+
+    if (options.screenshot && !shotTaken) {
+        renderer->Render(engine.world());
+        shotFailed = !renderer->ReadPixels().SavePng(*options.screenshot);
+    }
+    run.simulatedSeconds = app.simulatedSeconds();
+    run.seed = app.seed();
+    run.scene = SceneManager::GetActiveScene().name;
+    run.render = renderer->stats();
+    run.residentMegabytes = ResidentMegabytes();
+    app.Shutdown();
+    run.wallSeconds = MillisecondsSince(runStart) / 1000.0;
+
+    if (options.frames || options.seconds) PrintSummary(run, out);
+    return shotFailed ? 1 : 0;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+
+#include "platform/widgets/FontLibrary.h"
+#include "platform/widgets/Graphic.h"
+#include "platform/widgets/text/TextLayout.h"
+
+// A text widget: a string with "<color=#rrggbb[aa]>" runs and "\n" line breaks, shaped (Thai included)
+// and wrapped inside its rect, aligned one of nine ways, optionally shrunk to fit (best fit). The layout
+// is redone only when the string, a setting or the rect's size changes. Glyphs are drawn upright even
+// when the widget is rotated. It does not catch the pointer unless raycastTarget is set in its scene
+// settings.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+
+    // Scene settings: "text", "color", "raycastTarget", "fontSize", "fontStyle" ("Normal"/"Bold"),
+    // "alignment" (e.g. "MiddleCenter"), "wrap", "verticalOverflow" ("Overflow"/"Truncate"), "bestFit",
+    // "minSize", "maxSize", "lineSpacing", "richText".
+    void Read(const ComponentData& data) override;
+
+    const std::string& text() const { return mText; }
+    void SetText(std::string value) { mText = std::move(value); }
+
+    float fontSize = 36.0f;
+    FontStyle fontStyle = FontStyle::Normal;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool truncate = false;
+    bool bestFit = false;
+    int minSize = 10;
+    int maxSize = 40;
+    float lineSpacing = 1.0f;
+    bool richText = true;
+
+    // The layout for the widget's current rect (for measuring, tests and tools).
+    const TextLayout& layout() const;
+    // Width of the widest line without wrapping, and the height when wrapped at the rect's width.
+    float preferredWidth() const;
+    float preferredHeight() const;
+
+    void AppendDrawItems(const WidgetNode& node, const WidgetDrawContext& context,
+                         WidgetDrawList& out) const override;
+
+    static TextAnchor ParseAlignment(const std::string& name, bool& ok);
+
+private:
+    TextSettings Settings() const;
+    Rect CurrentRect() const;
+    void Refresh(const Rect& rect) const;
+
+    std::string mText;
+    mutable TextLayout mLayout;
+    mutable bool mShaped = false;
+    mutable std::string mShapedText;
+    mutable bool mShapedRich = true;
+    mutable FontStyle mShapedStyle = FontStyle::Normal;
+    mutable bool mArranged = false;
+    mutable TextSettings mArrangedSettings;
+    mutable Rect mArrangedRect;
+};
