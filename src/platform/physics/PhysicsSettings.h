@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/engine/Vector3.h"
+
+// How the physics world is set up. The defaults are tuned for the board's scale: one unit is a metre and
+// a coin is about 0.3 m across and 0.05 m thick (bench/bench_physics.cpp measures the choices).
+struct PhysicsSettings {
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    int solverIterations = 10;
+    bool splitImpulse = true;
+    // Penetration deeper than this (negative, metres) is pushed out without adding energy; shallower
+    // contacts use the ordinary velocity correction, which keeps thin stacks steady (Bullet's default).
+    float splitImpulsePenetrationThreshold = -0.04f;
+    // Bullet keeps a contact point until the bodies part (or slide apart) by this many metres, and widens
+    // every moving body's bounds by as much when it looks for pairs. 2 cm keeps a stack of coins
+    // standing without pairing up coins that lie apart.
+    float contactBreakingThreshold = 0.02f;
+    // Bullet's own default scales the breaking threshold by the smaller shape's size, which leaves a
+    // coin only a few millimetres and lets stacks slide apart; off, it is the same distance for every pair.
+    bool relativeBreakingThreshold = false;
+    // Contact points Bullet adds by perturbing a pair while it has fewer than three (0: one new point per
+    // step). Several points at once keep round coins from rocking on flat ground; pieces against boxes
+    // (the table, walls, the pusher) get them always, pieces against pieces only with
+    // multipointBetweenPieces, which costs a third more per step on a busy board.
+    int multipointIterations = 3;
+    bool multipointBetweenPieces = false;
+    // How far Bullet's broad phase stretches a moving body's bounds ahead, as a fraction of its size.
+    float broadphasePrediction = 0.0f;
+    // A dynamic body slower than these for two seconds (with its whole pile) falls asleep.
+    float linearSleepThreshold = 0.05f;
+    float angularSleepThreshold = 0.1f;
+    // Fast-piece guard: continuous collision starts when a body moves more than this fraction of its
+    // thinnest extent in one step, and sweeps a sphere of this fraction of that extent.
+    float ccdMotionFraction = 0.25f;
+    float ccdRadiusFraction = 0.45f;
+    // A trigger pair ends when its shapes part by more than this (metres); keeps a piece resting on a
+    // zone's edge from flickering in and out.
+    float triggerExitSlop = 0.005f;
+};

@@ -1,0 +1,223 @@
+// The board's 3D pass.
+//
+// Design note. A frame uploads every batch's instances into one buffer (a fresh store each frame, so
+// the driver never waits on the last frame's reads), then:
+//   1. the shadow map: an orthographic view along the sun fitted round the shadow casters across the
+//      light and round everything in depth (a shadow falls on what lies beyond its caster), one draw per
+//      casting batch, coins as plain low prisms;
+//   2. the lit pass: one instanced draw per batch, solid ones with depth writes, then see-through ones
+//      blended over them.
+// So a board costs two draws per kind of piece whatever the number of pieces, and a kind's mesh is
+// made once, the first time it is drawn.
+#include "platform/render/BoardPass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/engine/Debug.h"
+#include "platform/render/BoardShaders.h"
+#include "platform/render/MeshGenerator.h"
+#include "platform/render/ViewMath.h"
+
+namespace {
+
+std::string Source(const char* a, const char* b = "") {
+    return std::string("#version 300 es\n") + a + b;
+}
+
+Vector3 Linear(Color c) {
+    return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)};
+}
+
+void SetMatrix(GLint location, const Matrix4x4& m) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, m.m.data());
+}
+
+void SetVector(GLint location, Vector3 v) {
+    glUniform3f(location, v.x, v.y, v.z);
+}
+
+// The light's view of a box: min and max of its eight corners.
+void Extend(const Matrix4x4& lightView, Vector3 lo, Vector3 hi, Vector3& outMin, Vector3& outMax) {
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 p{corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z};
+        const Vector3 q = lightView.MultiplyPoint(p);
+        outMin = {std::min(outMin.x, q.x), std::min(outMin.y, q.y), std::min(outMin.z, q.z)};
+        outMax = {std::max(outMax.x, q.x), std::max(outMax.y, q.y), std::max(outMax.z, q.z)};
+    }
+}
+
+}  // namespace
+
+BoardPass::BoardPass()
+    : mLit(Source(BoardShaders::kInstanceInputs, BoardShaders::kLitVertex).c_str(),
+           Source(BoardShaders::kLitFragment).c_str()),
+      mDepth(Source(BoardShaders::kInstanceInputs, BoardShaders::kDepthVertex).c_str(),
+             Source(BoardShaders::kDepthFragment).c_str()) {
+    if (!valid()) {
+        Debug::LogError("the board shaders did not build: " + error());
+        return;
+    }
+    mShadowMap = std::make_unique<ShadowMap>(kShadowMapSize);
+    glGenBuffers(1, &mInstanceBuffer);
+}
+
+BoardPass::~BoardPass() {
+    if (mInstanceBuffer) glDeleteBuffers(1, &mInstanceBuffer);
+}
+
+const BoardPass::Meshes& BoardPass::MeshFor(const MeshKey& key) {
+    auto found = mMeshes.find(key);
+    if (found == mMeshes.end()) {
+        Meshes meshes;
+        meshes.lit = std::make_unique<GlMesh>(MeshGenerator::Generate(key));
+        if (key.kind == MeshKind::Coin)
+            meshes.shadow = std::make_unique<GlMesh>(MeshGenerator::GenerateShadowCaster(key));
+        found = mMeshes.emplace(key, std::move(meshes)).first;
+    }
+    return found->second;
+}
+
+void BoardPass::UploadInstances(const std::vector<RenderBatch>& batches) {
+    mOffsets.clear();
+    std::size_t total = 0;
+    for (const RenderBatch& batch : batches) {
+        mOffsets.push_back(total);
+        total += batch.instances.size() * sizeof(InstanceData);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
+    // A fresh store each frame, so the driver never waits for last frame's draws.
+    mInstanceCapacity = std::max(total, mInstanceCapacity);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr, GL_STREAM_DRAW);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(mOffsets[i]),
+                        static_cast<GLsizeiptr>(batches[i].instances.size() * sizeof(InstanceData)),
+                        batches[i].instances.data());
+    }
+}
+
+Matrix4x4 BoardPass::FitShadow(const View& view, const std::vector<RenderBatch>& batches,
+                               float& texelWorld) const {
+    const Matrix4x4 lightView = ViewMath::View({}, ViewMath::LookRotation(-view.toLight));
+    constexpr float kBig = std::numeric_limits<float>::max();
+    Vector3 castMin{kBig, kBig, kBig}, castMax{-kBig, -kBig, -kBig};
+    Vector3 allMin = castMin, allMax = castMax;
+    for (const RenderBatch& batch : batches) {
+        if (batch.key.castShadows) Extend(lightView, batch.boundsMin, batch.boundsMax, castMin, castMax);
+        Extend(lightView, batch.boundsMin, batch.boundsMax, allMin, allMax);
+    }
+    if (castMin.x > castMax.x) {
+        texelWorld = 0.0f;
+        return {};
+    }
+    // A little room round the casters, and square texels.
+    const float half = std::max(castMax.x - castMin.x, castMax.y - castMin.y) * 0.5f + 0.05f;
+    const float cx = (castMin.x + castMax.x) * 0.5f, cy = (castMin.y + castMax.y) * 0.5f;
+    texelWorld = 2.0f * half / static_cast<float>(kShadowMapSize);
+    // GL views look down -z: the nearest point has the largest z.
+    const Matrix4x4 projection = ViewMath::Orthographic(cx - half, cx + half, cy - half, cy + half,
+                                                        -allMax.z - 0.1f, -allMin.z + 0.1f);
+    return projection * lightView;
+}
+
+void BoardPass::Draw(const View& view, const std::vector<RenderBatch>& batches, int viewportWidth,
+                     int viewportHeight, RenderStats& stats) {
+    if (!valid() || batches.empty()) return;
+    UploadInstances(batches);
+
+    float texelWorld = 0.0f;
+    const bool shadowsOn = view.shadows && view.shadowStrength > 0.0f && mShadowMap && mShadowMap->valid();
+    Matrix4x4 lightViewProjection;
+    if (shadowsOn) {
+        lightViewProjection = FitShadow(view, batches, texelWorld);
+        GLint framebuffer = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        DrawShadows(batches, lightViewProjection, stats);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    }
+    glViewport(0, 0, viewportWidth, viewportHeight);
+    DrawLit(view, batches, lightViewProjection, texelWorld, shadowsOn && texelWorld > 0.0f, stats);
+    glBindVertexArray(0);
+}
+
+void BoardPass::DrawShadows(const std::vector<RenderBatch>& batches, const Matrix4x4& lightViewProjection,
+                            RenderStats& stats) {
+    mShadowMap->Begin();
+    mDepth.Use();
+    SetMatrix(mDepth.Uniform("uLightViewProjection"), lightViewProjection);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const RenderBatch& batch = batches[i];
+        if (!batch.key.castShadows || batch.key.transparent) continue;
+        const Meshes& meshes = MeshFor(batch.key.mesh);
+        const GlMesh& mesh = meshes.shadow ? *meshes.shadow : *meshes.lit;
+        mesh.BindInstances(mInstanceBuffer, mOffsets[i]);
+        mesh.DrawInstanced(static_cast<GLsizei>(batch.instances.size()));
+        ++stats.shadowDrawCalls;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batches,
+                        const Matrix4x4& lightViewProjection, float shadowTexelWorld, bool shadowsOn,
+                        RenderStats& stats) {
+    mLit.Use();
+    SetMatrix(mLit.Uniform("uViewProjection"), view.viewProjection);
+    SetMatrix(mLit.Uniform("uLightViewProjection"), lightViewProjection);
+    glUniform1f(mLit.Uniform("uShadowNormalOffset"), shadowTexelWorld * 1.5f);
+    glUniform1f(mLit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
+    SetVector(mLit.Uniform("uToLight"), view.toLight.Normalized());
+    SetVector(mLit.Uniform("uLightColor"), Linear(view.lightColor));
+    SetVector(mLit.Uniform("uAmbient"), Linear(view.ambient));
+    SetVector(mLit.Uniform("uCameraPosition"), view.cameraPosition);
+    SetVector(mLit.Uniform("uFogColor"), Linear(view.clearColor));
+    glUniform2f(mLit.Uniform("uFogRange"), view.farPlane * 0.35f, view.farPlane);
+    glUniform1i(mLit.Uniform("uTexture"), 0);
+    glUniform1i(mLit.Uniform("uShadowMap"), 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, mShadowMap ? mShadowMap->depthTexture() : 0);
+    glActiveTexture(GL_TEXTURE0);
+
+    const GLint shininess = mLit.Uniform("uShininess");
+    const GLint metallic = mLit.Uniform("uMetallic");
+    const GLint tiling = mLit.Uniform("uTiling");
+    const GLint shadowStrength = mLit.Uniform("uShadowStrength");
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const RenderBatch& batch = batches[i];
+        const BatchKey& key = batch.key;
+        if (key.transparent) {
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+        } else {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+        }
+        glBindTexture(GL_TEXTURE_2D, mTextures.Get(key.texture).id());
+        glUniform1f(shininess, key.shininess);
+        glUniform1f(metallic, key.metallic);
+        glUniform2f(tiling, key.tiling.x, key.tiling.y);
+        glUniform1f(shadowStrength, shadowsOn && key.receiveShadows ? view.shadowStrength : 0.0f);
+        const GlMesh& mesh = *MeshFor(key.mesh).lit;
+        mesh.BindInstances(mInstanceBuffer, mOffsets[i]);
+        mesh.DrawInstanced(static_cast<GLsizei>(batch.instances.size()));
+        ++stats.boardDrawCalls;
+        stats.triangles += static_cast<std::size_t>(mesh.indexCount() / 3) * batch.instances.size();
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}

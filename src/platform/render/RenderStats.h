@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+
+// What the renderer did in its last frame; the run summary reports drawCalls.
+struct RenderStats {
+    int drawCalls = 0;  // every glDraw* call of the frame: shadow, board and widget passes
+    int shadowDrawCalls = 0;
+    int boardDrawCalls = 0;
+    int widgetDrawCalls = 0;
+    int batches = 0;
+    std::size_t instances = 0;
+    std::size_t triangles = 0;
+};

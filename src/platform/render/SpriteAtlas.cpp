@@ -1,0 +1,125 @@
+#include "platform/render/SpriteAtlas.h"
+
+#include <algorithm>
+
+#include "platform/engine/Debug.h"
+#include "platform/render/TextureCache.h"
+
+namespace {
+
+// The picture with its alpha multiplied in and its edge pixels repeated round it.
+RgbaImage Padded(const RgbaImage& image, int padding) {
+    RgbaImage out;
+    out.width = image.width + 2 * padding;
+    out.height = image.height + 2 * padding;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        const int sy = std::clamp(y - padding, 0, image.height - 1);
+        for (int x = 0; x < out.width; ++x) {
+            const int sx = std::clamp(x - padding, 0, image.width - 1);
+            const std::uint8_t* s = &image.pixels[(static_cast<std::size_t>(sy) * image.width + sx) * 4];
+            std::uint8_t* d = &out.pixels[(static_cast<std::size_t>(y) * out.width + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                d[c] = static_cast<std::uint8_t>((s[c] * s[3] + 127) / 255);
+            d[3] = s[3];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+SpriteAtlas::SpriteAtlas() {
+    RgbaImage white{8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
+    mWhite = Pack(white);
+    // Sample the middle of the patch only, never its edge.
+    mWhite.uv = {mWhite.uv.x + mWhite.uv.width * 0.5f, mWhite.uv.y + mWhite.uv.height * 0.5f, 0.0f, 0.0f};
+}
+
+UiAtlasRegion SpriteAtlas::Find(const std::string& name) {
+    auto found = mSprites.find(name);
+    if (found != mSprites.end()) {
+        mPages[static_cast<std::size_t>(found->second.page)].lastUsed = mFrame;
+        return found->second;
+    }
+    UiAtlasRegion region = mWhite;
+    if (std::optional<RgbaImage> image = TextureCache::LoadSprite(name)) {
+        region = Pack(*image);
+    } else {
+        Debug::LogWarning("sprite '" + name + "' is missing; drawn as a plain rectangle");
+    }
+    mSprites.emplace(name, region);
+    mPages[static_cast<std::size_t>(region.page)].lastUsed = mFrame;
+    return region;
+}
+
+int SpriteAtlas::AddPage(Page page) {
+    page.lastUsed = mFrame;
+    for (std::size_t i = 0; i < mPages.size(); ++i) {
+        if (!mPages[i].texture) {
+            mPages[i] = std::move(page);
+            return static_cast<int>(i);
+        }
+    }
+    mPages.push_back(std::move(page));
+    return static_cast<int>(mPages.size()) - 1;
+}
+
+int SpriteAtlas::livePages() const {
+    int live = 0;
+    for (const Page& page : mPages)
+        live += page.texture ? 1 : 0;
+    return live;
+}
+
+void SpriteAtlas::BeginFrame() {
+    ++mFrame;
+    // Page 0 keeps the white patch for good.
+    for (std::size_t i = 1; i < mPages.size(); ++i) {
+        Page& page = mPages[i];
+        if (!page.texture || mFrame - page.lastUsed < kIdleFrames) continue;
+        page = {};
+        if (mOpenPage == static_cast<int>(i)) mOpenPage = -1;
+        for (auto it = mSprites.begin(); it != mSprites.end();) {
+            if (it->second.page == static_cast<int>(i))
+                it = mSprites.erase(it);
+            else
+                ++it;
+        }
+    }
+}
+
+UiAtlasRegion SpriteAtlas::Pack(const RgbaImage& image) {
+    if (image.width > kLargestPacked || image.height > kLargestPacked) {
+        Page page;
+        page.texture = std::make_unique<GlTexture>(GlTexture::FromImage(Padded(image, 0), false));
+        return {AddPage(std::move(page)), {0.0f, 0.0f, 1.0f, 1.0f}};
+    }
+    std::optional<AtlasPacker::Slot> slot;
+    // Only the newest shared page has room worth trying; the older ones are nearly full.
+    if (mOpenPage >= 0)
+        slot = mPages[static_cast<std::size_t>(mOpenPage)].packer->Insert(image.width, image.height);
+    if (!slot) {
+        Page page;
+        page.texture = std::make_unique<GlTexture>(GlTexture::Page(kPageSize, GlTexture::Format::Rgba));
+        page.packer = std::make_unique<AtlasPacker>(kPageSize, kPadding);
+        mOpenPage = AddPage(std::move(page));
+        slot = mPages[static_cast<std::size_t>(mOpenPage)].packer->Insert(image.width, image.height);
+    }
+    const int index = mOpenPage;
+    Page& page = mPages[static_cast<std::size_t>(index)];
+    const RgbaImage padded = Padded(image, kPadding);
+    page.texture->Upload(slot->x - kPadding, slot->y - kPadding, padded.width, padded.height,
+                         padded.pixels.data());
+    page.changed = true;
+    const float size = static_cast<float>(kPageSize);
+    return {index, {slot->x / size, slot->y / size, image.width / size, image.height / size}};
+}
+
+void SpriteAtlas::Refresh() {
+    for (Page& page : mPages) {
+        if (!page.changed || !page.texture) continue;
+        page.texture->GenerateMipmaps();
+        page.changed = false;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/AtlasPacker.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/UiAtlasLookup.h"
+
+// The widget pass's pictures: sprites packed onto shared RGBA pages as they are first drawn
+// (premultiplied alpha, edges extruded into the gap so filtering never picks up a neighbour), big
+// ones on a page of their own. Page 0 holds a white patch for plain rectangles. A page none of whose
+// sprites was drawn for a while is given back (the screen that used it has closed); its sprites load
+// again if they come back.
+class SpriteAtlas {
+public:
+    static constexpr int kPageSize = 1024;
+    static constexpr int kPadding = 4;
+    // Larger sprites get their own page.
+    static constexpr int kLargestPacked = 384;
+    // About ten seconds at 60 frames a second.
+    static constexpr std::int64_t kIdleFrames = 600;
+
+    SpriteAtlas();
+
+    UiAtlasRegion White() const { return mWhite; }
+    // The white patch (reported once) for a sprite that cannot be loaded.
+    UiAtlasRegion Find(const std::string& name);
+    const GlTexture& page(int index) const { return *mPages[static_cast<std::size_t>(index)].texture; }
+    int pageCount() const { return static_cast<int>(mPages.size()); }
+    // Pages holding a texture now.
+    int livePages() const;
+    // Starts a frame: gives back pages left idle too long.
+    void BeginFrame();
+    // Rebuilds the mipmaps of pages that changed; once per frame before drawing.
+    void Refresh();
+
+private:
+    struct Page {
+        std::unique_ptr<GlTexture> texture;
+        std::unique_ptr<AtlasPacker> packer;  // none for a page of one big sprite
+        bool changed = false;
+        std::int64_t lastUsed = 0;
+    };
+
+    UiAtlasRegion Pack(const RgbaImage& image);
+    // A free slot or a new one at the end.
+    int AddPage(Page page);
+
+    std::vector<Page> mPages;
+    std::unordered_map<std::string, UiAtlasRegion> mSprites;
+    UiAtlasRegion mWhite;
+    int mOpenPage = -1;  // the shared page new sprites go to
+    std::int64_t mFrame = 0;
+};

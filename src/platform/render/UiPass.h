@@ -1,0 +1,44 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/RenderStats.h"
+#include "platform/render/SpriteAtlas.h"
+#include "platform/render/UiAtlasLookup.h"
+#include "platform/render/UiBatcher.h"
+#include "platform/widgets/WidgetDrawList.h"
+
+class UiDrawSource;
+
+// Draws the widget tree over the board: the source's draw list batched into as few draws as its
+// texture pages and scissors allow, premultiplied-alpha blended, in screen pixels.
+class UiPass : private UiAtlasLookup {
+public:
+    UiPass();
+    ~UiPass() override;
+    UiPass(const UiPass&) = delete;
+    UiPass& operator=(const UiPass&) = delete;
+
+    void SetSource(UiDrawSource* source) { mSource = source; }
+    bool valid() const { return mProgram.valid(); }
+    void Draw(int viewportWidth, int viewportHeight, RenderStats& stats);
+
+private:
+    UiAtlasRegion White() override { return mSprites.White(); }
+    UiAtlasRegion Sprite(const std::string& name) override { return mSprites.Find(name); }
+    std::optional<UiGlyphRegion> Glyph(int fontId, std::uint32_t glyphIndex, int pixelSize) override;
+    void Upload();
+
+    UiDrawSource* mSource = nullptr;
+    GlProgram mProgram;
+    SpriteAtlas mSprites;
+    GlyphAtlas mGlyphs;
+    WidgetDrawList mList;
+    UiBatcher mBatcher;
+    GLuint mVertexArray = 0;
+    GLuint mVertexBuffer = 0;
+    GLuint mIndexBuffer = 0;
+    GlTexture mEmptyGlyphs;
+};

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "PhysicsTestContext.h"
+#include "platform/engine/Quaternion.h"
+
+namespace {
+
+using PhysicsWorldTest = PhysicsTestContext;
+
+TEST_F(PhysicsWorldTest, AStackOfFiveCoinsStaysAStackForTenSeconds) {
+    Table();
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 5; ++i)
+        coins.push_back(Coin({0.0f, kCoinHeight * (0.5f + static_cast<float>(i)) + 0.001f * static_cast<float>(i + 1), 0.0f}));
+
+    Simulate(10.0f);
+
+    Vector3 below{0.0f, 0.0f, 0.0f};
+    for (int i = 0; i < 5; ++i) {
+        Vector3 p = coins[static_cast<std::size_t>(i)]->transform()->position();
+        SCOPED_TRACE(i);
+        // Each coin still covers the one below (a fifth of the radius out at most) and the pile stands
+        // where it was built.
+        EXPECT_LT(std::hypot(p.x - below.x, p.z - below.z), 0.2f * kCoinRadius);
+        EXPECT_LT(std::hypot(p.x, p.z), 0.3f * kCoinRadius);
+        // Resting on the one below: never sunk into it or into the table.
+        EXPECT_NEAR(p.y, kCoinHeight * (0.5f + static_cast<float>(i)), 0.004f);
+        // Still lying flat.
+        EXPECT_GT((coins[static_cast<std::size_t>(i)]->transform()->up()).y, 0.999f);
+        below = p;
+    }
+    EXPECT_EQ(world->awakeCount(), 0) << "the stack came to rest";
+}
+
+TEST_F(PhysicsWorldTest, ACoinDroppedFromHalfAMetreLandsAndSleeps) {
+    Table();
+    GameObject* coin = Coin({0.2f, 0.5f, -0.1f});
+
+    Simulate(0.1f);
+    EXPECT_LT(coin->transform()->position().y, 0.5f) << "it falls";
+
+    EXPECT_TRUE(Settle());
+    EXPECT_TRUE(Body(coin)->IsSleeping());
+    EXPECT_NEAR(coin->transform()->position().y, kCoinHeight * 0.5f, 0.003f);
+    EXPECT_NEAR(coin->transform()->position().x, 0.2f, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, PiecesBelowABoardRootKeepLocalPosesRelativeToIt) {
+    GameObject* board = GameObject::Create("Board");
+    board->transform()->SetLocalPosition({5.0f, 2.0f, -3.0f});
+    board->transform()->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    Table(0.0f, {4.0f, 0.2f, 4.0f}, board->transform());
+    GameObject* coin = Coin({0.5f, 0.3f, 0.2f}, "Coin", board->transform());
+
+    Simulate(3.0f);
+
+    Vector3 local = coin->transform()->localPosition();
+    EXPECT_NEAR(local.y, kCoinHeight * 0.5f, 0.003f);
+    EXPECT_NEAR(local.x, 0.5f, 0.02f);
+    EXPECT_NEAR(local.z, 0.2f, 0.02f);
+    EXPECT_NEAR(coin->transform()->position().y, 2.0f + kCoinHeight * 0.5f, 0.003f);
+}
+
+TEST_F(PhysicsWorldTest, MovingASleepingCoinInGameCodeTeleportsItsBody) {
+    Table();
+    GameObject* coin = Coin({0.0f, kCoinHeight * 0.5f, 0.0f});
+    ASSERT_TRUE(Settle());
+
+    coin->transform()->SetPosition({1.0f, 0.6f, 1.0f});
+    Simulate(0.05f);
+
+    EXPECT_FALSE(Body(coin)->IsSleeping());
+    EXPECT_NEAR(coin->transform()->position().x, 1.0f, 1e-3f);
+    EXPECT_LT(coin->transform()->position().y, 0.6f) << "it falls from its new place";
+    Simulate(3.0f);
+    EXPECT_NEAR(coin->transform()->position().y, kCoinHeight * 0.5f, 0.003f);
+}
+
+TEST_F(PhysicsWorldTest, ScalingACoinRebuildsItsShape) {
+    Table();
+    GameObject* coin = Coin({0.0f, 0.3f, 0.0f});
+    coin->transform()->SetLocalScale({2.0f, 2.0f, 2.0f});
+
+    Simulate(3.0f);
+
+    EXPECT_NEAR(coin->transform()->position().y, kCoinHeight, 0.004f);
+}
+
+TEST_F(PhysicsWorldTest, WakeAllLetsAForceMoveSleepingCoins) {
+    Table();
+    std::vector<GameObject*> coins{Coin({-0.5f, 0.03f, 0.0f}), Coin({0.5f, 0.03f, 0.0f})};
+    ASSERT_TRUE(Settle());
+
+    world->WakeAll();
+    for (GameObject* coin : coins) {
+        EXPECT_FALSE(Body(coin)->IsSleeping());
+        Body(coin)->AddForce({0.0f, 0.0f, 200.0f});
+    }
+    Simulate(0.5f);
+
+    for (GameObject* coin : coins)
+        EXPECT_GT(coin->transform()->position().z, 0.05f);
+}
+
+TEST_F(PhysicsWorldTest, WakeInRadiusWakesOnlyTheCoinsNearby) {
+    Table();
+    GameObject* near = Coin({0.5f, 0.03f, 0.0f}, "Near");
+    GameObject* far = Coin({-1.0f, 0.03f, 0.0f}, "Far");
+    ASSERT_TRUE(Settle());
+
+    world->WakeInRadius({0.6f, 0.0f, 0.0f}, 0.5f);
+
+    EXPECT_FALSE(Body(near)->IsSleeping());
+    EXPECT_TRUE(Body(far)->IsSleeping());
+}
+
+TEST_F(PhysicsWorldTest, ForcesAndImpulsesWakeASleepingCoinThemselves) {
+    struct Case {
+        const char* name;
+        void (*apply)(Rigidbody&);
+    };
+    const Case cases[] = {
+        {"force", [](Rigidbody& rb) { rb.AddForce({0.0f, 0.0f, 200.0f}); }},
+        {"impulse", [](Rigidbody& rb) { rb.AddImpulse({0.0f, 0.0f, 3.0f}); }},
+        {"velocity", [](Rigidbody& rb) { rb.SetVelocity({0.0f, 0.0f, 3.0f}); }},
+    };
+    Table();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* coin = Coin({0.0f, 0.03f, -1.0f});
+        ASSERT_TRUE(Settle());
+        c.apply(*Body(coin));
+        Simulate(0.5f);
+        EXPECT_GT(coin->transform()->position().z, -0.95f);
+        Object::DestroyImmediate(coin);
+    }
+}
+
+// A kinematic pusher on the table, driven from its Transform or through MovePosition.
+class PusherTest : public PhysicsTestContext, public ::testing::WithParamInterface<bool> {
+protected:
+    void Drive(GameObject* pusher, float z) {
+        if (GetParam()) {
+            Body(pusher)->MovePosition({0.0f, 0.1f, z});
+        } else {
+            pusher->transform()->SetPosition({0.0f, 0.1f, z});
+        }
+    }
+};
+
+TEST_P(PusherTest, AKinematicPusherCarriesRestingCoinsForwardAndWakesThem) {
+    Table();
+    GameObject* pusher = GameObject::Create("Pusher");
+    // Far enough back that the coins can fall asleep: Bullet keeps awake whatever lies near a moving body.
+    pusher->transform()->SetPosition({0.0f, 0.1f, -1.2f});
+    pusher->AddComponent<BoxCollider>()->SetSize({2.0f, 0.2f, 0.6f});
+    pusher->AddComponent<Rigidbody>()->SetKinematic(true);
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 3; ++i)
+        coins.push_back(Coin({-0.5f + 0.5f * static_cast<float>(i), 0.03f, -0.5f}));
+    ASSERT_TRUE(Settle());
+
+    // Two seconds forward by 0.8 m, two seconds back.
+    float z = -1.2f;
+    for (int frame = 0; frame < 120; ++frame) {
+        z += 0.8f / 120.0f;
+        Drive(pusher, z);
+        engine.Step(kFrame);
+    }
+    for (GameObject* coin : coins) {
+        EXPECT_FALSE(Body(coin)->IsSleeping());
+        EXPECT_GT(coin->transform()->position().z, -0.5f + 0.4f) << "carried in +z";
+        EXPECT_LT(coin->transform()->position().y, 0.1f) << "pushed, not thrown";
+    }
+    EXPECT_NEAR(pusher->transform()->position().z, -0.4f, 1e-4f);
+    std::vector<float> reached;
+    for (GameObject* coin : coins)
+        reached.push_back(coin->transform()->position().z);
+    for (int frame = 0; frame < 120; ++frame) {
+        z -= 0.8f / 120.0f;
+        Drive(pusher, z);
+        engine.Step(kFrame);
+    }
+    for (std::size_t i = 0; i < coins.size(); ++i)
+        EXPECT_NEAR(coins[i]->transform()->position().z, reached[i], 0.05f) << "left behind on the way back";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTransformAndByMovePosition, PusherTest, ::testing::Bool());
+
+TEST_F(PhysicsWorldTest, DestroyingAnObjectTakesItsBodyOutAtOnce) {
+    Table();
+    GameObject* coin = Coin({0.0f, 0.5f, 0.0f});
+    Simulate(0.1f);
+    ASSERT_EQ(world->bodyCount(), 2);
+
+    Object::DestroyImmediate(coin);
+    EXPECT_EQ(world->bodyCount(), 1);
+    Simulate(0.1f);
+
+    GameObject* deferred = Coin({0.0f, 0.5f, 0.0f});
+    Simulate(0.1f);
+    Object::Destroy(deferred);
+    engine.Step(kFrame);
+    EXPECT_EQ(world->bodyCount(), 1);
+}
+
+TEST_F(PhysicsWorldTest, ADisabledCoinLeavesTheWorldAndComesBackWhereItIs) {
+    Table();
+    GameObject* coin = Coin({0.0f, 1.0f, 0.0f});
+    Simulate(0.2f);
+    coin->SetActive(false);
+    EXPECT_EQ(world->bodyCount(), 1);
+    const float heldAt = coin->transform()->position().y;
+    Simulate(0.5f);
+    EXPECT_EQ(coin->transform()->position().y, heldAt);
+
+    coin->SetActive(true);
+    Simulate(0.1f);
+    EXPECT_LT(coin->transform()->position().y, heldAt);
+    Simulate(3.0f);
+    EXPECT_NEAR(coin->transform()->position().y, kCoinHeight * 0.5f, 0.003f);
+
+    // Disabling the collider alone does the same; disabling the Rigidbody leaves it static.
+    coin->GetComponent<Collider>()->SetEnabled(false);
+    EXPECT_EQ(world->bodyCount(), 1);
+    coin->GetComponent<Collider>()->SetEnabled(true);
+    Body(coin)->SetEnabled(false);
+    EXPECT_EQ(coin->GetComponent<Collider>()->attachedRigidbody(), nullptr);
+    Body(coin)->SetEnabled(true);
+    EXPECT_EQ(coin->GetComponent<Collider>()->attachedRigidbody(), Body(coin));
+}
+
+TEST_F(PhysicsWorldTest, LayersThatDoNotMeetPassThroughEachOther) {
+    struct Case {
+        bool collide;
+        float expectedY;
+    };
+    for (Case c : {Case{true, kCoinHeight * 0.5f}, Case{false, -1.0f}}) {
+        SCOPED_TRACE(c.collide);
+        world->SetLayerCollision(8, 9, c.collide);
+        GameObject* table = Table();
+        table->SetLayer(9);
+        GameObject* coin = Coin({0.0f, 0.3f, 0.0f});
+        coin->SetLayer(8);
+        Simulate(1.0f);
+        if (c.collide) {
+            EXPECT_NEAR(coin->transform()->position().y, c.expectedY, 0.003f);
+        } else {
+            EXPECT_LT(coin->transform()->position().y, c.expectedY);
+        }
+        Object::DestroyImmediate(table);
+        Object::DestroyImmediate(coin);
+    }
+}
+
+TEST_F(PhysicsWorldTest, ChangingTheMatrixAffectsBodiesAlreadyResting) {
+    GameObject* table = Table();
+    table->SetLayer(3);
+    GameObject* coin = Coin({0.0f, 0.03f, 0.0f});
+    ASSERT_TRUE(Settle());
+
+    world->SetLayerCollision(0, 3, false);
+    world->WakeAll();
+    Simulate(1.0f);
+
+    EXPECT_LT(coin->transform()->position().y, -1.0f);
+}
+
+TEST_F(PhysicsWorldTest, TheSameSceneRunsTheSameTwice) {
+    auto run = [this] {
+        // A fresh world each time: Bullet's pair and tree order depend on everything it held before.
+        world.reset();
+        world = PhysicsWorld::Attach(engine);
+        std::vector<Vector3> result;
+        GameObject* root = GameObject::Create("Root");
+        Table(0.0f, {4.0f, 0.2f, 4.0f}, root->transform());
+        std::vector<GameObject*> coins;
+        for (int i = 0; i < 30; ++i) {
+            float a = static_cast<float>(i) * 0.7f;
+            coins.push_back(Coin({0.4f * std::cos(a), 0.1f + 0.06f * static_cast<float>(i), 0.4f * std::sin(a)},
+                                 "Coin", root->transform()));
+        }
+        Simulate(3.0f);
+        for (GameObject* coin : coins)
+            result.push_back(coin->transform()->position());
+        Object::DestroyImmediate(root);
+        return result;
+    };
+    std::vector<Vector3> first = run();
+    std::vector<Vector3> second = run();
+    ASSERT_EQ(first.size(), second.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i], second[i]) << "coin " << i;
+}
+
+TEST_F(PhysicsWorldTest, NoStepsRunWhileTheGameIsPaused) {
+    Table();
+    GameObject* coin = Coin({0.0f, 1.0f, 0.0f});
+    engine.time().SetTimeScale(0.0f);
+    Simulate(1.0f);
+    EXPECT_EQ(coin->transform()->position().y, 1.0f);
+    engine.time().SetTimeScale(1.0f);
+    Simulate(0.2f);
+    EXPECT_LT(coin->transform()->position().y, 1.0f);
+}
+
+TEST_F(PhysicsWorldTest, AWorldAttachedLateAdoptsTheCollidersAlreadyThere) {
+    world.reset();
+    Table();
+    GameObject* coin = Coin({0.0f, 0.3f, 0.0f});
+    world = PhysicsWorld::Attach(engine);
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->bodyCount(), 2);
+    Simulate(2.0f);
+    EXPECT_NEAR(coin->transform()->position().y, kCoinHeight * 0.5f, 0.003f);
+
+    EXPECT_EQ(PhysicsWorld::Attach(engine), nullptr) << "one world at a time";
+    EXPECT_TRUE(log.Contains("already attached"));
+}
+
+}  // namespace
