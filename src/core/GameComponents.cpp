@@ -6,11 +6,16 @@
 #include "core/Loading.h"
 #include "menus/NewbieCtrl.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
 #include "ui/UiComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    // The platform's scene components (bodies, cameras, meshes) build in headless runs too.
+    RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
     registry.Register<GameMain>("GameMain");
     registry.Register<InitScene>("InitScene");
     registry.Register<Loading>("Loading");

@@ -2,6 +2,7 @@
 
 class ComponentRegistry;
 
-// Makes every game component buildable from scene files: the core's (GameMain, InitScene, Loading),
-// the advert and purchase objects, and those of the language and service code.
+// Makes every component buildable from scene files: the platform's bodies, cameras and meshes, the
+// core's (GameMain, InitScene, Loading), the advert and purchase objects, and those of the language,
+// widget, sound and service code.
 void RegisterGameComponents(ComponentRegistry& registry);
