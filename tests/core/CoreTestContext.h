@@ -9,10 +9,14 @@
 #include "RecordingStatistics.h"
 #include "ScriptedAttribution.h"
 #include "platform/clock/FakeClock.h"
-#include "platform/clock/ScopedClockSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/MemoryPrefsBackend.h"
+#include "support/GameStateReset.h"
+#include "support/PatchedAssets.h"
+#include "support/ScopedFakeClock.h"
+#include "support/ScopedLogCapture.h"
+#include "support/ScopedMemoryStore.h"
 
 // Just enough world for the application core: an engine on the shipped assets (or on a copy with some
 // tables replaced by fixtures), a memory store committed every frame, a fake clock that moves with the
@@ -46,25 +50,23 @@ public:
     void RunSeconds(double seconds);
 
     Engine& engine() { return *mEngine; }
-    FakeClock& clock() { return *mClock; }
+    FakeClock& clock() { return mClock.clock(); }
     RecordingStatistics& statistics() { return *mStatistics; }
     ScriptedAttribution& attribution() { return *mAttribution; }
-    MemoryPrefsBackend::Data& disk() { return *mDisk; }
+    MemoryPrefsBackend::Data& disk() { return *mStore.disk(); }
 
     // Lines logged at that level since the context began.
     std::vector<std::string> Logged(Debug::Level level) const;
     int CountLogged(Debug::Level level, const std::string& part) const;
 
 private:
-    static void ResetProcessState();
-    std::filesystem::path MakeAssetsWith(const std::map<std::string, std::string>& replacedTables);
-
-    std::filesystem::path mTempAssets;
-    std::vector<std::pair<Debug::Level, std::string>> mLog;
-    Debug::Sink mPreviousSink;
-    FakeClock* mClock = nullptr;
-    std::unique_ptr<ScopedClockSource> mClockScope;
-    std::shared_ptr<MemoryPrefsBackend::Data> mDisk;
+    // Declared in the order they are needed: the game's statics are put back before anything starts and
+    // once the clock and store are gone; the log outlives everything that may log while going down.
+    GameStateReset mGameState;
+    ScopedLogCapture mLog;
+    std::unique_ptr<PatchedAssets> mPatchedAssets;
+    ScopedFakeClock mClock{DateTime::FromParts(2026, 3, 2, 8, 0, 0)};
+    ScopedMemoryStore mStore;
     RecordingStatistics* mStatistics = nullptr;
     ScriptedAttribution* mAttribution = nullptr;
     std::unique_ptr<Engine> mEngine;

@@ -10,10 +10,12 @@
 #include "core/ScriptedAttribution.h"
 #include "economy/CoinCtrl.h"
 #include "platform/clock/FakeClock.h"
-#include "platform/clock/ScopedClockSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/store/MemoryPrefsBackend.h"
+#include "support/GameStateReset.h"
+#include "support/ScopedFakeClock.h"
+#include "support/ScopedLogCapture.h"
+#include "support/ScopedMemoryStore.h"
 
 // Just enough world for the economy: an engine on the small economy tables under
 // tests/fixtures/economy (or a copy of them), a memory store, a fake clock, a seeded random source,
@@ -32,7 +34,7 @@ public:
     static std::filesystem::path FixtureAssets();
 
     CoinCtrl& wallet() { return *CoinCtrl::sInstance; }
-    FakeClock& clock() { return *mClock; }
+    FakeClock& clock() { return mClock.clock(); }
     RecordingStatistics& statistics() { return *mStatistics; }
     ScriptedAttribution& attribution() { return *mAttribution; }
 
@@ -44,19 +46,20 @@ public:
     // wallet created and loaded afresh. The board is detached.
     void Restart();
 
-    int CountLogged(Debug::Level level, const std::string& part) const;
+    int CountLogged(Debug::Level level, const std::string& part) const { return mLog.Count(level, part); }
 
 private:
-    static void ResetProcessState();
     void StartWallet();
 
-    std::vector<std::pair<Debug::Level, std::string>> mLog;
-    Debug::Sink mPreviousSink;
-    FakeClock* mClock = nullptr;
-    std::unique_ptr<ScopedClockSource> mClockScope;
-    std::shared_ptr<MemoryPrefsBackend::Data> mDisk;
+    // Declared in the order they are needed: the board outlives the wallet that may still call it, the
+    // game's statics are put back before anything starts and once the clock and store are gone, and the
+    // log outlives everything that may log while going down.
+    RecordingBoardLink mBoard;
+    GameStateReset mGameState;
+    ScopedLogCapture mLog;
+    ScopedFakeClock mClock{DateTime::FromParts(2026, 3, 2, 8, 0, 0)};
+    ScopedMemoryStore mStore;
     RecordingStatistics* mStatistics = nullptr;
     ScriptedAttribution* mAttribution = nullptr;
     std::unique_ptr<Engine> mEngine;
-    RecordingBoardLink mBoard;
 };

@@ -12,6 +12,7 @@
 #include "platform/engine/Messages.h"
 #include "platform/outside/DeviceSimulator.h"
 #include "platform/outside/OutsideTestContext.h"
+#include "support/GameStateReset.h"
 
 // The money model's world: a running engine, a fake clock and a memory store (from OutsideTestContext),
 // a scripted cash-out service and a device whose network the test switches, a reward table of 87 active
@@ -25,7 +26,6 @@ protected:
     static constexpr float kPointsCredit = 500000.0f;
 
     MoneyTestContext() {
-        ResetState();
         auto owned = std::make_unique<ScriptedCashOut>();
         cashOut = owned.get();
         OutsideServices::InstallCashOut(std::move(owned));
@@ -39,16 +39,6 @@ protected:
         PropCtrl::ActiveRewardPool();
         LocalZorbit::Init();
         sdk = ZorbitSDK::Instance();
-    }
-    ~MoneyTestContext() override { ResetState(); }
-
-    static void ResetState() {
-        LocalZorbit::Shutdown();
-        DataMgr::s_RewardPoolList.clear();
-        PropCtrl::s_LoginDays = 0;
-        PropCtrl::s_ActiveRewardPool.clear();
-        PropCtrl::s_TodayRewardPoolCount.clear();
-        PropCtrl::s_LifeRewardPoolCount.clear();
     }
 
     static CRewardPool Pool(int id, int rewardType, float value, int dayLimit = kDayLimit,
@@ -95,6 +85,7 @@ protected:
         Step();
     }
 
+    GameStateReset gameState;  // first: the ledger and pools go before the services they use
     ScriptedCashOut* cashOut = nullptr;
     DeviceSimulator* device = nullptr;
     ZorbitSDK* sdk = nullptr;

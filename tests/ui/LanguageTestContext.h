@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdlib>
@@ -9,7 +8,6 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,8 +15,10 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/store/MemoryPrefsBackend.h"
-#include "platform/store/PrefsStore.h"
+#include "support/ScopedEnv.h"
+#include "support/ScopedLogCapture.h"
+#include "support/ScopedMemoryStore.h"
+#include "support/TempDirectory.h"
 #include "ui/LanguageCtrl.h"
 
 // Just enough world for the language code: an engine on a temp assets folder holding a small
@@ -44,29 +44,16 @@ protected:
         });
     }
 
-    LanguageTestContext() : assetsDir(MakeAssetsDir()), engine(Engine::Settings{assetsDir}) {
-        for (const char* variable : kLocaleVariables) {
-            const char* value = std::getenv(variable);
-            savedLocale.emplace_back(variable, value ? std::optional<std::string>(value) : std::nullopt);
-            unsetenv(variable);
-        }
+    LanguageTestContext() : assetsDir(WithTableFolder(assetsFolder)), engine(Engine::Settings{assetsDir}) {
+        for (const char* variable : kLocaleVariables)
+            savedLocale.push_back(std::make_unique<ScopedEnv>(variable, nullptr));
         WriteTable(SmallTable());
-        PrefsStore::Open(std::make_unique<MemoryPrefsBackend>());
         LanguageCtrl::Shutdown();
     }
 
     ~LanguageTestContext() override {
         LanguageCtrl::Shutdown();
-        PrefsStore::Abandon();
-        for (const auto& [variable, value] : savedLocale) {
-            if (value) {
-                setenv(variable.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(variable.c_str());
-            }
-        }
-        std::error_code ignored;
-        std::filesystem::remove_all(assetsDir, ignored);
+        savedLocale.clear();
     }
 
     void WriteTable(const nlohmann::json& table) const {
@@ -80,36 +67,18 @@ protected:
             engine.Step(1.0f / 60.0f);
     }
 
-    bool Logged(Debug::Level level, std::string_view part) const {
-        for (const auto& [l, text] : sink.lines) {
-            if (l == level && text.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
+    bool Logged(Debug::Level level, std::string_view part) const { return sink.Contains(level, part); }
 
-    struct SinkGuard {
-        SinkGuard() {
-            previous = Debug::SetSink([this](Debug::Level level, std::string_view text) {
-                lines.emplace_back(level, std::string(text));
-            });
-        }
-        ~SinkGuard() { Debug::SetSink(std::move(previous)); }
-        Debug::Sink previous;
-        std::vector<std::pair<Debug::Level, std::string>> lines;
-    };
-
-    SinkGuard sink;  // first: outlives the engine, whose teardown may log
+    ScopedLogCapture sink;  // first: outlives the engine, whose teardown may log
+    TempDirectory assetsFolder;
     std::filesystem::path assetsDir;
+    ScopedMemoryStore store;
     Engine engine;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedLocale;
+    std::vector<std::unique_ptr<ScopedEnv>> savedLocale;  // no device locale while the test runs
 
 private:
-    static std::filesystem::path MakeAssetsDir() {
-        static int counter = 0;
-        const std::filesystem::path dir =
-            std::filesystem::temp_directory_path() /
-            ("coinpusher-ui-" + std::to_string(getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::create_directories(dir / "JsonFile");
-        return dir;
+    static std::filesystem::path WithTableFolder(const TempDirectory& folder) {
+        std::filesystem::create_directories(folder.Path() / "JsonFile");
+        return folder.Path();
     }
 };

@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/NullAudio.h"
 #include "platform/engine/Engine.h"
+#include "support/ScopedEnv.h"
 #include "support/ScopedLogCapture.h"
 #include "support/TempDirectory.h"
 
@@ -44,26 +43,6 @@ inline std::string MakeWav(float seconds, int sampleRate = 44100, int channels =
     out.append(dataBytes, '\0');
     return out;
 }
-
-// Restores an environment variable when it goes.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : mName(name) {
-        if (const char* old = std::getenv(name)) mOld = old;
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() {
-        if (mOld) {
-            setenv(mName, mOld->c_str(), 1);
-        } else {
-            unsetenv(mName);
-        }
-    }
-
-private:
-    const char* mName;
-    std::optional<std::string> mOld;
-};
 
 // An engine on a temp assets folder and a silent device on a clock the test moves by hand, so sounds
 // end exactly when the test says; every log line is captured.

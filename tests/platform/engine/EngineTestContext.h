@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "TestComponents.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "support/ScopedLogCapture.h"
 
 // A fresh engine on the engine fixtures folder, the test components registered, and every log line
 // captured so tests can look for the messages a fault must produce.
@@ -26,30 +24,9 @@ protected:
             engine.Step(dt);
     }
 
-    bool Logged(Debug::Level level, std::string_view part) const {
-        for (const auto& [l, text] : sink.lines) {
-            if (l == level && text.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-    int CountLogged(Debug::Level level) const {
-        int n = 0;
-        for (const auto& line : sink.lines)
-            n += line.first == level ? 1 : 0;
-        return n;
-    }
+    bool Logged(Debug::Level level, std::string_view part) const { return sink.Contains(level, part); }
+    int CountLogged(Debug::Level level) const { return sink.Count(level); }
 
-    struct SinkGuard {
-        SinkGuard() {
-            previous = Debug::SetSink([this](Debug::Level level, std::string_view text) {
-                lines.emplace_back(level, std::string(text));
-            });
-        }
-        ~SinkGuard() { Debug::SetSink(std::move(previous)); }
-        Debug::Sink previous;
-        std::vector<std::pair<Debug::Level, std::string>> lines;
-    };
-
-    SinkGuard sink;  // declared first: outlives the engine, whose teardown may log
+    ScopedLogCapture sink;  // declared first: outlives the engine, whose teardown may log
     Engine engine;
 };

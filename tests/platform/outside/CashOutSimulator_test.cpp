@@ -1,7 +1,6 @@
 #include "platform/outside/CashOutSimulator.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
@@ -25,15 +25,9 @@ struct Answer {
 class CashOutSimulatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("cashout_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         config.balanceFile = dir / "cashout.json";
         config.latencySeconds = 0.5;
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     std::unique_ptr<CashOutSimulator> Make(bool init = true) {
         CashOutSimulator::Links links;
@@ -60,7 +54,8 @@ protected:
         }
     }
 
-    std::filesystem::path dir;
+    TempDirectory temp;
+    const std::filesystem::path dir{temp.Path()};
     CashOutSimulator::Config config;
     std::vector<Answer> answers;
     double now = 10;

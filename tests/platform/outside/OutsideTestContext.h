@@ -1,7 +1,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,11 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "platform/clock/FakeClock.h"
-#include "platform/clock/ScopedClockSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
@@ -21,32 +18,23 @@
 #include "platform/outside/Settings.h"
 #include "platform/store/MemoryPrefsBackend.h"
 #include "platform/store/PrefsStore.h"
+#include "support/ScopedFakeClock.h"
+#include "support/ScopedLogCapture.h"
+#include "support/ScopedMemoryStore.h"
+#include "support/TempDirectory.h"
 
 // A running engine on the shipped assets, the local services configured on a fresh data directory,
 // an in-memory store, a fake clock, and every log line captured. Settings overrides made in a test's
 // constructor body or before Start() apply to the services it starts.
 class OutsideTestContext : public ::testing::Test {
 protected:
-    OutsideTestContext()
-        : dir(std::filesystem::temp_directory_path() /
-              ("outside_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-          clock(new FakeClock(DateTime::FromParts(2026, 3, 1, 9, 0, 0))),
-          clockScope(std::unique_ptr<ClockSource>(clock)),
-          engine(Engine::Settings{COINPUSHER_SOURCE_DIR "/assets"}) {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+    OutsideTestContext() : engine(Engine::Settings{COINPUSHER_SOURCE_DIR "/assets"}) {
         Settings::Reset();
         OutsideServices::DeclareSettings();
-        storeData = std::make_shared<MemoryPrefsBackend::Data>();
-        PrefsStore::Open(std::make_unique<MemoryPrefsBackend>(storeData));
     }
     ~OutsideTestContext() override {
         OutsideServices::Shutdown();
-        PrefsStore::Abandon();
         Settings::Reset();
-        std::filesystem::remove_all(dir);
     }
 
     // Loads the settings (with the test's overrides) and configures the services on the data directory.
@@ -88,27 +76,14 @@ protected:
             all += text + "\n";
         return all;
     }
-    bool Logged(Debug::Level level, std::string_view part) const {
-        for (const auto& [l, text] : sink.lines)
-            if (l == level && text.find(part) != std::string::npos) return true;
-        return false;
-    }
+    bool Logged(Debug::Level level, std::string_view part) const { return sink.Contains(level, part); }
 
-    struct SinkGuard {
-        SinkGuard() {
-            previous = Debug::SetSink([this](Debug::Level level, std::string_view text) {
-                lines.emplace_back(level, std::string(text));
-            });
-        }
-        ~SinkGuard() { Debug::SetSink(std::move(previous)); }
-        Debug::Sink previous;
-        std::vector<std::pair<Debug::Level, std::string>> lines;
-    };
-
-    SinkGuard sink;  // first: outlives everything that may log while going down
-    std::filesystem::path dir;
-    FakeClock* clock;  // owned by clockScope
-    ScopedClockSource clockScope;
+    ScopedLogCapture sink;  // first: outlives everything that may log while going down
+    TempDirectory dataDir;
+    const std::filesystem::path dir{dataDir.Path()};
+    ScopedFakeClock fakeClock{DateTime::FromParts(2026, 3, 1, 9, 0, 0)};
+    FakeClock* clock{&fakeClock.clock()};
+    ScopedMemoryStore store;
+    const std::shared_ptr<MemoryPrefsBackend::Data> storeData{store.disk()};
     Engine engine;
-    std::shared_ptr<MemoryPrefsBackend::Data> storeData;
 };

@@ -1,35 +1,30 @@
+#include "platform/outside/Settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-#include "platform/outside/Settings.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("settings_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         Settings::Reset();
         Settings::Declare("CID", 535);
         Settings::Declare("ZORBIT_KEY", "", true);
         Settings::Declare("policyLink", "https://example.invalid/privacy");
     }
-    void TearDown() override {
-        Settings::Reset();
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { Settings::Reset(); }
     std::string FileText() {
         std::ifstream in(dir / "settings.json");
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    std::filesystem::path dir;
+    TempDirectory temp;
+    const std::filesystem::path dir{temp.Path()};
 };
 
 TEST_F(SettingsTest, FirstRunWritesDefaultsWithSecretsEmpty) {

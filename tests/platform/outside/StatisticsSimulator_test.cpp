@@ -1,7 +1,6 @@
 #include "platform/outside/StatisticsSimulator.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,20 +11,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/outside/AnalyticsLog.h"
 #include "platform/outside/AttributionSimulator.h"
+#include "support/TempDirectory.h"
 
 namespace {
 
 class StatisticsSimulatorTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("statistics_test_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        log = std::make_shared<AnalyticsLog>(dir / "analytics.jsonl");
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
+    void SetUp() override { log = std::make_shared<AnalyticsLog>(dir / "analytics.jsonl"); }
 
     std::vector<std::string> Lines() const {
         std::ifstream in(dir / "analytics.jsonl");
@@ -35,7 +27,8 @@ protected:
         return lines;
     }
 
-    std::filesystem::path dir;
+    TempDirectory temp;
+    const std::filesystem::path dir{temp.Path()};
     std::shared_ptr<AnalyticsLog> log;
 };
 
