@@ -246,7 +246,7 @@ void Register(SpriteCatalog& catalog) {
                          DrawActivity(c, ctx, Frame{c.Center(), 116}, a);
                      }});
     }
-    catalog.Add({"special_coin_1",
+    catalog.Add({"activity_coin_1",
                  "Activities (activitySprList, 1..6)",
                  "special-coin button: the egg piece (red coin with a golden egg)",
                  128,
@@ -260,7 +260,7 @@ void Register(SpriteCatalog& catalog) {
                          },
                          false);
                  }});
-    catalog.Add({"special_coin_2",
+    catalog.Add({"activity_coin_2",
                  "Activities (activitySprList, 1..6)",
                  "special-coin button: the whack-a-mole piece (green coin with a mole)",
                  128,
