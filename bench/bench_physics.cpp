@@ -15,8 +15,6 @@
 #include <cmath>
 #include <memory>
 #include <vector>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -118,9 +116,7 @@ public:
         settings.multipointIterations = v.multipointIterations;
         settings.broadphasePrediction = v.broadphasePrediction;
         settings.relativeBreakingThreshold = v.relative;
-        settings.multipointBetweenPieces = v.multipointEverywhere || getenv("MP");
-        if (getenv("LIN")) settings.linearSleepThreshold = atof(getenv("LIN"));
-        if (getenv("ANG")) settings.angularSleepThreshold = atof(getenv("ANG"));
+        settings.multipointBetweenPieces = v.multipointEverywhere;
         world = PhysicsWorld::Attach(engine, settings);
         Transform* root = GameObject::Create("Board")->transform();
         Box("Table", root, {0.0f, -0.1f, 0.0f}, {4.2f, 0.2f, 6.0f});
@@ -130,7 +126,8 @@ public:
         pusher = Box("Pusher", root, {0.0f, 0.1f, kPusherBack}, {4.1f, 0.2f, 0.8f});
         pusher->AddComponent<Rigidbody>()->SetKinematic(true);
         if (v.zone == Zone::Bullet) {
-            auto* trigger = Box("WinZone", root, {0.0f, 0.2f, 2.7f}, {4.2f, 0.4f, 0.6f})->GetComponent<BoxCollider>();
+            auto* trigger =
+                Box("WinZone", root, {0.0f, 0.2f, 2.7f}, {4.2f, 0.4f, 0.6f})->GetComponent<BoxCollider>();
             trigger->SetTrigger(true);
         } else if (v.zone == Zone::Box) {
             GameObject* zone = GameObject::Create("WinZone", root);
@@ -144,9 +141,10 @@ public:
             const int layer = i / (kPerRow * kRows);
             const int cell = i % (kPerRow * kRows);
             const float shift = layer % 2 ? 0.16f : 0.0f;
-            Vector3 p{-1.92f + 0.32f * static_cast<float>(cell % kPerRow) + shift * 0.5f + 0.02f * jitter.Next(),
-                      0.03f + 0.06f * static_cast<float>(layer),
-                      -1.2f + 0.32f * static_cast<float>(cell / kPerRow) + shift + 0.02f * jitter.Next()};
+            Vector3 p{
+                -1.92f + 0.32f * static_cast<float>(cell % kPerRow) + shift * 0.5f + 0.02f * jitter.Next(),
+                0.03f + 0.06f * static_cast<float>(layer),
+                -1.2f + 0.32f * static_cast<float>(cell / kPerRow) + shift + 0.02f * jitter.Next()};
             GameObject* coin = GameObject::Create("Coin", root);
             coin->transform()->SetLocalPosition(p);
             if (v.hullSides > 0) {
@@ -160,8 +158,6 @@ public:
             body->SetContinuous(v.continuous);
             body->SetRollingFriction(v.rolling);
             body->SetSpinningFriction(v.rolling);
-            if (getenv("FR")) body->SetFriction(atof(getenv("FR")));
-            if (getenv("DRAG")) { body->SetDrag(atof(getenv("DRAG"))); body->SetAngularDrag(atof(getenv("DRAG"))); }
             coin->AddComponent<Listener>();
             coinBodies.push_back(coin->GetComponent<Rigidbody>());
         }
@@ -182,7 +178,7 @@ public:
 
     // Game code between steps: the pusher's new place, fallen coins back on top.
     void PrepareOurs() {
-        if (movePusher) pusher->transform()->SetLocalPosition({0.0f, 0.1f, PusherZ(steps++)});
+        pusher->transform()->SetLocalPosition({0.0f, 0.1f, PusherZ(steps++)});
         for (Rigidbody* coin : coinBodies) {
             if (coin->transform()->position().y > -0.5f) continue;
             coin->transform()->SetPosition(DropPoint());
@@ -226,7 +222,6 @@ public:
     std::vector<Rigidbody*> coinBodies;
     Jitter jitter;
     int steps = 0;
-    bool movePusher = true;
 };
 
 template <class PrepareFn, class StepFn>
@@ -258,41 +253,65 @@ void Measure(benchmark::State& state, Board& board, PrepareFn prepare, StepFn st
 
 void BM_PhysicsFrame(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)), kVariants[state.range(1)]);
-    Measure(state, board, [&board] { board.PrepareOurs(); }, [&board] { board.OurStep(); });
+    Measure(
+        state, board, [&board] { board.PrepareOurs(); }, [&board] { board.OurStep(); });
 }
 
 void BM_BareStep(benchmark::State& state) {
     Board board(static_cast<int>(state.range(0)), kVariants[state.range(1)]);
-    Measure(state, board, [&board] { board.PrepareBare(); }, [&board] { board.BareStep(); });
+    Measure(
+        state, board, [&board] { board.PrepareBare(); }, [&board] { board.BareStep(); });
 }
 
-// A pile at rest (the pusher stopped): what sleeping coins and the zone tests cost per step. The second
-// argument picks the zone: 0 none, 1 a Bullet trigger, 2 a BoxZone.
-void BM_RestingBoard(benchmark::State& state) {
-    static const Variant kZones[] = {{.name = "no-zone", .zone = Zone::None},
-                                     {.name = "bullet-zone", .zone = Zone::Bullet},
-                                     {.name = "box-zone", .zone = Zone::Box}};
-    const Variant& v = kZones[state.range(1)];
-    Board board(static_cast<int>(state.range(0)), v);
-    board.movePusher = false;
-    for (int i = 0; i < 1800 && (i < 60 || board.world->awakeCount() > 0); ++i) {
-        board.PrepareOurs();
-        board.OurStep();
-        if (i % 120 == 0) { int low = 0; float maxv = 0; for (auto* c : board.coinBodies) { if (c->transform()->position().y < -0.1f) ++low; maxv = std::max(maxv, c->velocity().Magnitude()); }
-            printf("step %d awake %d falling %d maxv %.3f\n", i, board.world->awakeCount(), low, maxv); }
+// What the zones cost: N coins lying apart on a wide table, all asleep, with four zones over parts of
+// them (argument 2: 0 none, 1 Bullet triggers, 2 BoxZones). A step then costs little more than the
+// sync passes, so the difference to "none" is the zones' own cost per step.
+void BM_ZoneCost(benchmark::State& state) {
+    static const char* const kNames[] = {"no-zone", "bullet-zone", "box-zone"};
+    const int kind = static_cast<int>(state.range(1));
+    Engine engine(Engine::Settings{COINPUSHER_SOURCE_DIR "/assets"});
+    std::unique_ptr<PhysicsWorld> world = PhysicsWorld::Attach(engine);
+    {
+        Transform* root = GameObject::Create("Board")->transform();
+        Box("Table", root, {0.0f, -0.1f, 0.0f}, {12.0f, 0.2f, 12.0f});
+        for (int z = 0; z < 4; ++z) {
+            const Vector3 center{-3.0f + 2.0f * static_cast<float>(z), 0.2f, 0.0f};
+            const Vector3 size{1.5f, 0.4f, 10.0f};
+            if (kind == 1) {
+                Box("Zone", root, center, size)->GetComponent<BoxCollider>()->SetTrigger(true);
+            } else if (kind == 2) {
+                GameObject* zone = GameObject::Create("Zone", root);
+                zone->transform()->SetLocalPosition(center);
+                zone->AddComponent<BoxZone>()->SetSize(size);
+            }
+        }
+        const int n = static_cast<int>(state.range(0));
+        for (int i = 0; i < n; ++i) {
+            GameObject* coin = GameObject::Create("Coin", root);
+            coin->transform()->SetLocalPosition({-5.0f + 0.45f * static_cast<float>(i % 23), 0.03f,
+                                                 -5.0f + 0.45f * static_cast<float>(i / 23)});
+            auto* shape = coin->AddComponent<CylinderCollider>();
+            shape->SetRadius(kCoinRadius);
+            shape->SetHeight(kCoinHeight);
+            coin->AddComponent<Rigidbody>();
+            coin->AddComponent<Listener>();
+        }
     }
+    for (int i = 0; i < 900 && (i < 60 || world->awakeCount() > 0); ++i)
+        world->Step(kStep);
     std::vector<double> micros;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        board.OurStep();
+        world->Step(kStep);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(micros.begin(), micros.end());
-    state.SetLabel(v.name);
+    state.SetLabel(kNames[kind]);
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-    state.counters["awake"] = board.world->awakeCount();
+    state.counters["awake"] = world->awakeCount();
+    world.reset();
 }
 
 constexpr int kVariantCount = static_cast<int>(sizeof(kVariants) / sizeof(kVariants[0]));
@@ -308,7 +327,7 @@ void Variants(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_PhysicsFrame)->Apply(Variants)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareStep)->Apply(Variants)->Iterations(kMeasuredSteps)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RestingBoard)
+BENCHMARK(BM_ZoneCost)
     ->ArgsProduct({{500}, {0, 1, 2}})
     ->Iterations(kMeasuredSteps)
     ->Unit(benchmark::kMicrosecond);

@@ -16,6 +16,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/outside/OutsideServices.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/outside/Settings.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PrefsStore.h"
@@ -69,6 +70,7 @@ bool GameApp::Boot() {
 
     AudioDevice::Start(mOptions.headless);
     mEngine = std::make_unique<Engine>(Engine::Settings{mOptions.assetsDir});
+    mPhysics = PhysicsWorld::Attach(*mEngine);
     RegisterGameComponents(mEngine->registry());
     OutsideServices::Configure(mDataDir);
     OutsideServices::SetOpenLinksOnDesktop(!mOptions.headless);
@@ -107,6 +109,7 @@ std::string GameApp::StartupError() const {
 void GameApp::Shutdown() {
     if (!mEngine && !mBooted) return;
     if (GameMain::StartupFailed()) PrefsStore::Abandon();
+    mPhysics.reset();
     mEngine.reset();
     AudioDevice::Shutdown();
     OutsideServices::Shutdown();

@@ -7,6 +7,7 @@
 #include <string>
 
 class Engine;
+class PhysicsWorld;
 
 // Boots the whole game the same way for every driver (windowed, headless, tests): data directory,
 // settings, the save store, the trusted clock, the random source, the engine with the game's components,
@@ -53,6 +54,7 @@ private:
     Options mOptions;
     std::filesystem::path mDataDir;
     std::unique_ptr<Engine> mEngine;
+    std::unique_ptr<PhysicsWorld> mPhysics;  // made after the engine, gone before it
     std::string mBootError;
     double mSimulatedSeconds = 0.0;
     std::uint64_t mSeed = 0;

@@ -141,6 +141,17 @@ TEST_F(HeadlessTest, ShippedTablesPassTheChecker) {
     EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
 }
 
+// Bodies are torn down with their world at exit: a board of resting coins must not crash the last frame.
+TEST_F(HeadlessTest, ABoardOfBodiesRunsAndShutsDownCleanly) {
+    const fs::path assets = fs::path(COINPUSHER_FIXTURES_DIR) / "app_physics";
+    GameRun run = RunGame("--headless --frames 300 --assets " + assets.string() + " --data-dir " +
+                              DataDir().string(),
+                          dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(run.out))["frames"], 300);
+    EXPECT_EQ(run.err.find("unknown component"), std::string::npos) << run.err;
+}
+
 TEST_F(HeadlessTest, SameSeedGivesTheSameRun) {
     auto summaryOf = [&](const std::string& name) {
         GameRun run = RunGame("--headless --frames 300 --seed 9 --data-dir " + (dir.Path() / name).string(),

@@ -1,6 +1,7 @@
 #include "platform/physics/CompoundCollider.h"
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -97,12 +98,14 @@ btCollisionShape* CompoundCollider::CreateShape(ColliderShape& out, Vector3 scal
                 child = ShapeFactory::Box(out, Vector3::Scale(part.size, scale) * 0.5f);
                 break;
             case CompoundPart::Shape::Cylinder:
-                child = ShapeFactory::Cylinder(out, part.radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
+                child = ShapeFactory::Cylinder(out,
+                                               part.radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
                                                part.height * scale.y * 0.5f);
                 break;
             case CompoundPart::Shape::Sphere:
                 child = ShapeFactory::Sphere(
-                    out, part.radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}));
+                    out,
+                    part.radius * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}));
                 break;
         }
         compound->addChildShape(BulletMath::ToBt(Vector3::Scale(part.center, scale), part.rotation), child);

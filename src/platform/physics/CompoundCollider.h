@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/physics/CompoundPart.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CompoundPart.h"
 
 // A collider made of several boxes, cylinders and spheres: "children" is a list of
 // { "shape": "box" | "cylinder" | "sphere", "size", "radius", "height", "center", "rotation" (degrees) }.

@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <algorithm>
 
 #include "platform/physics/BulletMath.h"
@@ -89,15 +90,16 @@ void ContactTracker::Collect(btDispatcher& dispatcher, const Slots& slots, std::
             const auto serialA = static_cast<std::uint32_t>(p.key >> 32);
             const auto serialB = static_cast<std::uint32_t>(p.key);
             if (Alive(slots, p.slotA, serialA) && Alive(slots, p.slotB, serialB)) {
-                Exit(*slots[static_cast<std::size_t>(p.slotA)], *slots[static_cast<std::size_t>(p.slotB)], p.trigger,
-                     out);
+                Exit(*slots[static_cast<std::size_t>(p.slotA)], *slots[static_cast<std::size_t>(p.slotB)],
+                     p.trigger, out);
             }
             ++prev;
             continue;
         } else {
             const Pair& p = mPairs[prev];
             if (p.trigger && mCandidates[cand].distance > mSettings.triggerExitSlop) {
-                Exit(*slots[static_cast<std::size_t>(p.slotA)], *slots[static_cast<std::size_t>(p.slotB)], true, out);
+                Exit(*slots[static_cast<std::size_t>(p.slotA)], *slots[static_cast<std::size_t>(p.slotB)],
+                     true, out);
             } else {
                 mNext.push_back(p);
             }
@@ -135,7 +137,8 @@ void ContactTracker::Enter(const btPersistentManifold& m, bool trigger, std::vec
     out.push_back(std::move(e));
 }
 
-void ContactTracker::Exit(const PhysicsBody& a, const PhysicsBody& b, bool trigger, std::vector<PhysicsEvent>& out) {
+void ContactTracker::Exit(const PhysicsBody& a, const PhysicsBody& b, bool trigger,
+                          std::vector<PhysicsEvent>& out) {
     PhysicsEvent e;
     e.kind = trigger ? PhysicsEvent::Kind::TriggerExit : PhysicsEvent::Kind::CollisionExit;
     e.a = Handle<Collider>(a.collider);

@@ -42,7 +42,8 @@ private:
 
     static bool Alive(const Slots& slots, int slot, std::uint32_t serial);
     static void Enter(const btPersistentManifold& manifold, bool trigger, std::vector<PhysicsEvent>& out);
-    static void Exit(const PhysicsBody& a, const PhysicsBody& b, bool trigger, std::vector<PhysicsEvent>& out);
+    static void Exit(const PhysicsBody& a, const PhysicsBody& b, bool trigger,
+                     std::vector<PhysicsEvent>& out);
 
     const PhysicsSettings& mSettings;
     std::vector<Pair> mPairs;

@@ -2,8 +2,8 @@
 
 #include "platform/physics/PhysicsWorld.h"
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask, RaycastHit& hit,
-                      bool hitTriggers) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                      RaycastHit& hit, bool hitTriggers) {
     PhysicsWorld* world = PhysicsWorld::Current();
     return world && world->Raycast(origin, direction, maxDistance, layerMask, hit, hitTriggers);
 }

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr float kSmallestMass = 1e-3f;
 
-btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+btVector3 Factor(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyConstraints y,
+                 RigidbodyConstraints z) {
     return {HasConstraint(set, x) ? 0.0f : 1.0f, HasConstraint(set, y) ? 0.0f : 1.0f,
             HasConstraint(set, z) ? 0.0f : 1.0f};
 }
@@ -97,9 +99,11 @@ bool PhysicsBody::Build(const PhysicsSettings& settings) {
             body->setCcdSweptSphereRadius(settings.ccdRadiusFraction * thickness);
         }
         const RigidbodyConstraints c = rigidbody->constraints();
-        body->setLinearFactor(Factor(c, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+        body->setLinearFactor(Factor(c, RigidbodyConstraints::FreezePositionX,
+                                     RigidbodyConstraints::FreezePositionY,
                                      RigidbodyConstraints::FreezePositionZ));
-        body->setAngularFactor(Factor(c, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+        body->setAngularFactor(Factor(c, RigidbodyConstraints::FreezeRotationX,
+                                      RigidbodyConstraints::FreezeRotationY,
                                       RigidbodyConstraints::FreezeRotationZ));
         body->setLinearVelocity(linear);
         body->setAngularVelocity(angular);
@@ -123,7 +127,8 @@ void PhysicsBody::RememberTransform() {
 
 bool PhysicsBody::TransformMoved() const {
     const Transform& t = *collider->transform();
-    if (kind == Kind::Dynamic) return t.localPosition() != mLocalPosition || t.localRotation() != mLocalRotation;
+    if (kind == Kind::Dynamic)
+        return t.localPosition() != mLocalPosition || t.localRotation() != mLocalRotation;
     // A static or kinematic body also follows its parents.
     return t.position() != mWorldPosition || t.rotation() != mWorldRotation;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <LinearMath/btVector3.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -51,7 +52,7 @@ public:
     bool trigger = false;
     bool dirty = true;
     bool inWorld = false;
-    bool awake = true;  // awake after the last step (its pose was written back)
+    bool awake = true;   // awake after the last step (its pose was written back)
     int stillSteps = 0;  // kinematic: steps since it last moved
     // Velocities at the start of the step, for the impact speed of a first contact.
     btVector3 linearBefore{0, 0, 0};

@@ -9,11 +9,12 @@ struct PhysicsSettings {
     int solverIterations = 10;
     bool splitImpulse = true;
     // Penetration deeper than this (negative, metres) is pushed out without adding energy; shallower
-    // contacts use the ordinary velocity correction, which keeps thin stacks steady (Bullet's default).
+    // contacts use the ordinary velocity correction (Bullet's default). A threshold of a few millimetres
+    // lets a stack of coins slide apart within seconds.
     float splitImpulsePenetrationThreshold = -0.04f;
     // Bullet keeps a contact point until the bodies part (or slide apart) by this many metres, and widens
     // every moving body's bounds by as much when it looks for pairs. 2 cm keeps a stack of coins
-    // standing without pairing up coins that lie apart.
+    // standing; 8 cm pairs up coins lying apart and costs 15 % more on a full board.
     float contactBreakingThreshold = 0.02f;
     // Bullet's own default scales the breaking threshold by the smaller shape's size, which leaves a
     // coin only a few millimetres and lets stacks slide apart; off, it is the same distance for every pair.
@@ -21,16 +22,19 @@ struct PhysicsSettings {
     // Contact points Bullet adds by perturbing a pair while it has fewer than three (0: one new point per
     // step). Several points at once keep round coins from rocking on flat ground; pieces against boxes
     // (the table, walls, the pusher) get them always, pieces against pieces only with
-    // multipointBetweenPieces, which costs a third more per step on a busy board.
+    // multipointBetweenPieces, which costs 40-60 % more per step on a busy board.
     int multipointIterations = 3;
     bool multipointBetweenPieces = false;
     // How far Bullet's broad phase stretches a moving body's bounds ahead, as a fraction of its size.
+    // Bullet's 0.5 pairs up coins that lie apart (and a pusher keeps awake whatever it pairs with).
     float broadphasePrediction = 0.0f;
     // A dynamic body slower than these for two seconds (with its whole pile) falls asleep.
     float linearSleepThreshold = 0.05f;
     float angularSleepThreshold = 0.1f;
     // Fast-piece guard: continuous collision starts when a body moves more than this fraction of its
-    // thinnest extent in one step, and sweeps a sphere of this fraction of that extent.
+    // thinnest extent in one step, and sweeps a sphere of this fraction of that extent (nearly half: a
+    // coin falling at 3 m/s stops on the table's surface instead of 1.5 cm inside it). Resting pieces
+    // never reach the threshold, so it costs nothing on a quiet board.
     float ccdMotionFraction = 0.25f;
     float ccdRadiusFraction = 0.45f;
     // A trigger pair ends when its shapes part by more than this (metres); keeps a piece resting on a

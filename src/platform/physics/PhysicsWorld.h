@@ -60,8 +60,8 @@ public:
     [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                                RaycastHit& hit, bool hitTriggers = true);
     // Every collider along the ray, nearest first.
-    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
-                                       bool hitTriggers = true);
+    std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                       std::uint32_t layerMask, bool hitTriggers = true);
 
     int bodyCount() const { return mBodyCount; }
     int awakeCount() const;
@@ -86,7 +86,7 @@ private:
     void AddToWorld(PhysicsBody& body);
     void RemoveFromWorld(PhysicsBody& body);
     void Rebuild(PhysicsBody& body);
-    void SyncIn(float dt);
+    void SyncIn();
     void SyncOut();
     void Dispatch();
     int LayerOf(const PhysicsBody& body);

@@ -34,7 +34,9 @@ public:
         : ClosestRayResultCallback(from, to), mMask(mask), mTriggers(triggers) {
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return RayMaySee(proxy, mMask, mTriggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return RayMaySee(proxy, mMask, mTriggers);
+    }
 
 private:
     std::uint32_t mMask;
@@ -47,7 +49,9 @@ public:
         : AllHitsRayResultCallback(from, to), mMask(mask), mTriggers(triggers) {
         m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return RayMaySee(proxy, mMask, mTriggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return RayMaySee(proxy, mMask, mTriggers);
+    }
 
 private:
     std::uint32_t mMask;
@@ -101,7 +105,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
         hits.push_back(MakeHit(ray.m_collisionObjects[i], ray.m_hitPointWorld[i], ray.m_hitNormalWorld[i],
                                static_cast<float>(ray.m_hitFractions[i]), maxDistance));
     }
-    std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::sort(hits.begin(), hits.end(),
+              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     return hits;
 }
 

@@ -33,7 +33,7 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0.0f)) return;
     mStepping = true;
     Flush();
-    SyncIn(dt);
+    SyncIn();
     mDynamics->stepSimulation(dt, 0, dt);
     SyncOut();
     mContacts.Collect(*mDispatcher, mSlots, mEvents);
@@ -42,7 +42,7 @@ void PhysicsWorld::Step(float dt) {
     mStepping = false;
 }
 
-void PhysicsWorld::SyncIn(float) {
+void PhysicsWorld::SyncIn() {
     for (auto& slot : mSlots) {
         PhysicsBody* body = slot.get();
         if (!body) continue;

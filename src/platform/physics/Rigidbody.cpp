@@ -1,6 +1,7 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <string>
 #include <string_view>
 

@@ -71,7 +71,6 @@ public:
 
 private:
     friend class PhysicsWorld;
-    friend class PhysicsBody;
 
     // The body with its latest settings, built now if it was waiting; nullptr without a collider.
     btRigidBody* LiveBody() const;

@@ -21,5 +21,6 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 }
 
 constexpr bool HasConstraint(RigidbodyConstraints set, RigidbodyConstraints flag) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) == static_cast<std::uint8_t>(flag);
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(flag)) ==
+           static_cast<std::uint8_t>(flag);
 }

@@ -1,6 +1,7 @@
 #include "platform/physics/ZoneTracker.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+
 #include <bit>
 
 #include "platform/engine/Matrix4x4.h"
@@ -43,15 +44,16 @@ void ZoneTracker::Remove(PhysicsBody& zone, const Slots& slots) {
     --mCount;
 }
 
-void ZoneTracker::Collect(const Slots& slots, const LayerCollisionMatrix& layers, std::vector<PhysicsEvent>& out) {
+void ZoneTracker::Collect(const Slots& slots, const LayerCollisionMatrix& layers,
+                          std::vector<PhysicsEvent>& out) {
     if (mCount == 0) return;
     std::array<ActiveZone, kMaxZones> active;
     int n = 0;
     for (PhysicsBody* z : mZones) {
         if (!z) continue;
         const auto* zone = static_cast<const BoxZone*>(z->collider);
-        active[static_cast<std::size_t>(n++)] = {zone, zone->transform()->worldToLocalMatrix(), layers.Row(z->layer),
-                                                 z->zoneIndex};
+        active[static_cast<std::size_t>(n++)] = {zone, zone->transform()->worldToLocalMatrix(),
+                                                 layers.Row(z->layer), z->zoneIndex};
     }
     for (const auto& slot : slots) {
         PhysicsBody* body = slot.get();
@@ -70,7 +72,8 @@ void ZoneTracker::Collect(const Slots& slots, const LayerCollisionMatrix& layers
             const int index = std::countr_zero(changed);
             changed &= changed - 1;
             PhysicsEvent e;
-            e.kind = (inside >> index) & 1 ? PhysicsEvent::Kind::TriggerEnter : PhysicsEvent::Kind::TriggerExit;
+            e.kind =
+                (inside >> index) & 1 ? PhysicsEvent::Kind::TriggerEnter : PhysicsEvent::Kind::TriggerExit;
             e.a = Handle<Collider>(mZones[static_cast<std::size_t>(index)]->collider);
             e.b = Handle<Collider>(body->collider);
             e.point = p;

@@ -1,7 +1,8 @@
+#include "platform/physics/BoxZone.h"
+
 #include <gtest/gtest.h>
 
 #include "PhysicsTestContext.h"
-#include "platform/physics/BoxZone.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST_P(TriggerTest, DestroyingThePieceFromTheEventIsSafe) {
     auto* destroyer = Trigger()->AddComponent<Destroyer>();
     std::vector<Handle<GameObject>> coins;
     for (int i = 0; i < 5; ++i)
-        coins.emplace_back(Coin({-0.4f + 0.2f * static_cast<float>(i), 1.0f + 0.1f * static_cast<float>(i), 0.0f}));
+        coins.emplace_back(
+            Coin({-0.4f + 0.2f * static_cast<float>(i), 1.0f + 0.1f * static_cast<float>(i), 0.0f}));
 
     Simulate(2.0f);
 
@@ -92,6 +94,28 @@ TEST_P(TriggerTest, LayersThatDoNotMeetDoNotTrigger) {
     EXPECT_TRUE(zoneLog->events.empty());
 }
 
+TEST_P(TriggerTest, AMovingZoneSweepsOverSleepingPiecesWithoutWakingThem) {
+    Table();
+    GameObject* coin = Coin({0.0f, 0.03f, 0.0f});
+    ASSERT_TRUE(Settle());
+    // A collector box travelling across the board: kinematic, so Bullet tests it against sleeping pieces.
+    GameObject* box = Trigger();
+    if (!zone()) box->AddComponent<Rigidbody>()->SetKinematic(true);
+    auto* boxLog = box->AddComponent<ContactRecorder>();
+    box->transform()->SetPosition({-2.0f, 0.1f, 0.0f});
+
+    for (int frame = 0; frame < 120; ++frame) {
+        box->transform()->Translate({4.0f / 120.0f, 0.0f, 0.0f});
+        engine.Step(kFrame);
+    }
+
+    EXPECT_EQ(boxLog->Count("TriggerEnter:Coin"), 1);
+    EXPECT_EQ(boxLog->Count("TriggerExit:Coin"), 1);
+    // A moving Bullet trigger also meets static colliders (the table here); a zone sees pieces only.
+    EXPECT_EQ(boxLog->Count("TriggerEnter:Table"), zone() ? 0 : 1);
+    EXPECT_TRUE(Body(coin)->IsSleeping());
+}
+
 INSTANTIATE_TEST_SUITE_P(BulletTriggerAndBoxZone, TriggerTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "BoxZone" : "BulletTrigger"; });
 
@@ -110,8 +134,9 @@ TEST_F(BoxZoneTest, TestsPointsInItsOwnFrame) {
         Vector3 local;
         bool inside;
     };
-    for (Case c : {Case{{0.9f, 0.5f, 0.2f}, true}, Case{{1.1f, 0.5f, 0.0f}, false}, Case{{0.0f, -0.1f, 0.0f}, false},
-                   Case{{0.0f, 0.9f, -0.24f}, true}, Case{{0.0f, 0.5f, 0.3f}, false}}) {
+    for (Case c :
+         {Case{{0.9f, 0.5f, 0.2f}, true}, Case{{1.1f, 0.5f, 0.0f}, false}, Case{{0.0f, -0.1f, 0.0f}, false},
+          Case{{0.0f, 0.9f, -0.24f}, true}, Case{{0.0f, 0.5f, 0.3f}, false}}) {
         Vector3 world = object->transform()->TransformPoint(c.local);
         EXPECT_EQ(zone->Contains(world), c.inside) << c.local.x << "," << c.local.y << "," << c.local.z;
     }

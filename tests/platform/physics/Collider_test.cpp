@@ -26,7 +26,9 @@ TEST_F(ColliderTest, EachShapeFromSceneDataRestsAtItsHeight) {
     };
     const Case cases[] = {
         {"box", {{"type", "BoxCollider"}, {"size", {0.4, 0.2, 0.4}}}, 0.1f},
-        {"box with center", {{"type", "BoxCollider"}, {"size", {0.4, 0.2, 0.4}}, {"center", {0, 0.3, 0}}}, -0.2f},
+        {"box with center",
+         {{"type", "BoxCollider"}, {"size", {0.4, 0.2, 0.4}}, {"center", {0, 0.3, 0}}},
+         -0.2f},
         {"cylinder", {{"type", "CylinderCollider"}, {"radius", 0.15}, {"height", 0.05}}, 0.025f},
         {"sphere", {{"type", "SphereCollider"}, {"radius", 0.1}}, 0.1f},
         {"hull", {{"type", "ConvexHullCollider"}, {"points", PrismPoints()}}, 0.2f},
@@ -51,8 +53,8 @@ TEST_F(ColliderTest, EachShapeFromSceneDataRestsAtItsHeight) {
 }
 
 TEST_F(ColliderTest, BrokenShapeDataIsReportedAndTheRestIsBuilt) {
-    GameObject* hull = Build({{"name", "Hull"},
-                              {"components", {{{"type", "ConvexHullCollider"}, {"points", {{0, 0}, "x"}}}}}});
+    GameObject* hull = Build(
+        {{"name", "Hull"}, {"components", {{{"type", "ConvexHullCollider"}, {"points", {{0, 0}, "x"}}}}}});
     GameObject* compound = Build(nlohmann::json::parse(R"({"name": "Compound", "components": [
         {"type": "CompoundCollider", "children": [
             {"shape": "cone", "size": [1, 1, 1]}, 7, {"shape": "sphere", "radius": "big"}]}]})"));

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "support/ScopedLogCapture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectBuilder.h"
@@ -19,6 +18,7 @@
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/ScopedLogCapture.h"
 
 // Coins of the board's scale: 0.3 m across, 0.05 m thick.
 constexpr float kCoinRadius = 0.15f;

@@ -14,7 +14,8 @@ TEST_F(PhysicsWorldTest, AStackOfFiveCoinsStaysAStackForTenSeconds) {
     Table();
     std::vector<GameObject*> coins;
     for (int i = 0; i < 5; ++i)
-        coins.push_back(Coin({0.0f, kCoinHeight * (0.5f + static_cast<float>(i)) + 0.001f * static_cast<float>(i + 1), 0.0f}));
+        coins.push_back(Coin(
+            {0.0f, kCoinHeight * (0.5f + static_cast<float>(i)) + 0.001f * static_cast<float>(i + 1), 0.0f}));
 
     Simulate(10.0f);
 
@@ -123,9 +124,18 @@ TEST_F(PhysicsWorldTest, ForcesAndImpulsesWakeASleepingCoinThemselves) {
         void (*apply)(Rigidbody&);
     };
     const Case cases[] = {
-        {"force", [](Rigidbody& rb) { rb.AddForce({0.0f, 0.0f, 200.0f}); }},
-        {"impulse", [](Rigidbody& rb) { rb.AddImpulse({0.0f, 0.0f, 3.0f}); }},
-        {"velocity", [](Rigidbody& rb) { rb.SetVelocity({0.0f, 0.0f, 3.0f}); }},
+        {"force",
+         [](Rigidbody& rb) {
+             rb.AddForce({0.0f, 0.0f, 200.0f});
+         }},
+        {"impulse",
+         [](Rigidbody& rb) {
+             rb.AddImpulse({0.0f, 0.0f, 3.0f});
+         }},
+        {"velocity",
+         [](Rigidbody& rb) {
+             rb.SetVelocity({0.0f, 0.0f, 3.0f});
+         }},
     };
     Table();
     for (const Case& c : cases) {
@@ -189,6 +199,26 @@ TEST_P(PusherTest, AKinematicPusherCarriesRestingCoinsForwardAndWakesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByTransformAndByMovePosition, PusherTest, ::testing::Bool());
+
+TEST_F(PhysicsWorldTest, AStandingPusherLetsTheCoinsAgainstItSleepAndWakesThemWhenItMoves) {
+    Table();
+    GameObject* pusher = GameObject::Create("Pusher");
+    pusher->transform()->SetPosition({0.0f, 0.1f, -0.5f});
+    pusher->AddComponent<BoxCollider>()->SetSize({2.0f, 0.2f, 0.6f});
+    pusher->AddComponent<Rigidbody>()->SetKinematic(true);
+    // Touching the pusher's front face.
+    GameObject* coin = Coin({0.0f, 0.03f, -0.2f + kCoinRadius + 0.002f});
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(Body(pusher)->IsSleeping());
+
+    for (int frame = 0; frame < 30; ++frame) {
+        pusher->transform()->Translate({0.0f, 0.0f, 0.01f});
+        engine.Step(kFrame);
+    }
+
+    EXPECT_FALSE(Body(coin)->IsSleeping());
+    EXPECT_GT(coin->transform()->position().z, -0.2f + kCoinRadius + 0.25f);
+}
 
 TEST_F(PhysicsWorldTest, DestroyingAnObjectTakesItsBodyOutAtOnce) {
     Table();
@@ -280,8 +310,9 @@ TEST_F(PhysicsWorldTest, TheSameSceneRunsTheSameTwice) {
         std::vector<GameObject*> coins;
         for (int i = 0; i < 30; ++i) {
             float a = static_cast<float>(i) * 0.7f;
-            coins.push_back(Coin({0.4f * std::cos(a), 0.1f + 0.06f * static_cast<float>(i), 0.4f * std::sin(a)},
-                                 "Coin", root->transform()));
+            coins.push_back(
+                Coin({0.4f * std::cos(a), 0.1f + 0.06f * static_cast<float>(i), 0.4f * std::sin(a)}, "Coin",
+                     root->transform()));
         }
         Simulate(3.0f);
         for (GameObject* coin : coins)

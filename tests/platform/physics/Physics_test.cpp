@@ -1,7 +1,8 @@
+#include "platform/physics/Physics.h"
+
 #include <gtest/gtest.h>
 
 #include "PhysicsTestContext.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 
 namespace {
@@ -35,11 +36,13 @@ TEST_F(PhysicsTest, RaysMissWhatIsOutOfReachOrOffTheirLayers) {
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, down, 10.0f, ~(1u << 4), hit)) << "layer masked out";
     EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, 0, 0}, 10.0f, Physics::kAllLayers, hit)) << "no direction";
     EXPECT_FALSE(Physics::Raycast({3, 5, 0}, down, 10.0f, Physics::kAllLayers, hit)) << "beside it";
-    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, down * 3.0f, 10.0f, 1u << 4, hit)) << "direction length is ignored";
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, down * 3.0f, 10.0f, 1u << 4, hit))
+        << "direction length is ignored";
     EXPECT_NEAR(hit.distance, 4.5f, 1e-4f);
 
     box->GetComponent<BoxCollider>()->SetTrigger(true);
-    EXPECT_FALSE(world->Raycast({0, 5, 0}, down, 10.0f, Physics::kAllLayers, hit, false)) << "triggers skipped";
+    EXPECT_FALSE(world->Raycast({0, 5, 0}, down, 10.0f, Physics::kAllLayers, hit, false))
+        << "triggers skipped";
     EXPECT_TRUE(world->Raycast({0, 5, 0}, down, 10.0f, Physics::kAllLayers, hit, true));
 }
 

@@ -22,16 +22,18 @@ TEST_F(RigidbodyTest, ReadsItsSceneSettings) {
     EXPECT_EQ(rb->mass(), 2.5f);
     EXPECT_EQ(rb->drag(), 0.3f);
     EXPECT_FALSE(rb->useGravity());
-    EXPECT_EQ(rb->constraints(), RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
+    EXPECT_EQ(rb->constraints(),
+              RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation);
     EXPECT_EQ(piece->GetComponent<Collider>()->attachedRigidbody(), rb);
     EXPECT_EQ(log.Count(Debug::Level::Error), 0);
 }
 
 TEST_F(RigidbodyTest, BadSettingsAreReportedAndReplaced) {
-    GameObject* piece = Build({{"name", "Piece"},
-                               {"components",
-                                {{{"type", "BoxCollider"}},
-                                 {{"type", "Rigidbody"}, {"mass", -3}, {"constraints", {"FreezeSideways"}}}}}});
+    GameObject* piece =
+        Build({{"name", "Piece"},
+               {"components",
+                {{{"type", "BoxCollider"}},
+                 {{"type", "Rigidbody"}, {"mass", -3}, {"constraints", {"FreezeSideways"}}}}}});
     Rigidbody* rb = Body(piece);
 
     EXPECT_EQ(rb->mass(), 1.0f);
