@@ -27,7 +27,8 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--assets", assetsDir, "Another assets folder")->check(CLI::ExistingDirectory);
     auto* shotOpt = app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
 
-    CLI::App* check = app.add_subcommand("check-tables", "Check every shipped table against the game's rules");
+    CLI::App* check =
+        app.add_subcommand("check-tables", "Check every shipped table against the game's rules");
     check->fallthrough();  // "check-tables --assets DIR" reads the main options too
 
     try {

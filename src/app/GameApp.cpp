@@ -16,8 +16,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/outside/OutsideServices.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/outside/Settings.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/WorldPointer.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PrefsStore.h"
 
@@ -25,7 +26,9 @@ namespace fs = std::filesystem;
 
 GameApp::GameApp(Options options) : mOptions(std::move(options)) {}
 
-GameApp::~GameApp() { Shutdown(); }
+GameApp::~GameApp() {
+    Shutdown();
+}
 
 fs::path GameApp::DefaultAssetsDir(const char* argv0) {
     if (const char* env = std::getenv("COINPUSHER_ASSETS")) return env;
@@ -56,8 +59,8 @@ bool GameApp::Boot() {
     }
 
     if (mOptions.simulatedClock) {
-        TrustedClock::SetSource(std::make_unique<MonotonicTrustedClock>(
-            std::make_unique<DeviceClock>(), [this] {
+        TrustedClock::SetSource(
+            std::make_unique<MonotonicTrustedClock>(std::make_unique<DeviceClock>(), [this] {
                 return std::chrono::duration_cast<std::chrono::nanoseconds>(
                     std::chrono::duration<double>(mSimulatedSeconds));
             }));
@@ -71,6 +74,7 @@ bool GameApp::Boot() {
     AudioDevice::Start(mOptions.headless);
     mEngine = std::make_unique<Engine>(Engine::Settings{mOptions.assetsDir});
     mPhysics = PhysicsWorld::Attach(*mEngine);
+    WorldPointer::Install();
     RegisterGameComponents(mEngine->registry());
     OutsideServices::Configure(mDataDir);
     OutsideServices::SetOpenLinksOnDesktop(!mOptions.headless);
@@ -99,7 +103,9 @@ void GameApp::EndFrame() {
     PrefsStore::CommitFrame();
 }
 
-bool GameApp::StartupFailed() const { return !mBootError.empty() || GameMain::StartupFailed(); }
+bool GameApp::StartupFailed() const {
+    return !mBootError.empty() || GameMain::StartupFailed();
+}
 
 std::string GameApp::StartupError() const {
     if (!mBootError.empty()) return mBootError;

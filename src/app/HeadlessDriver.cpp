@@ -3,9 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <iostream>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
@@ -67,7 +66,8 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
             ++nextProgressMinute;
         }
         if (options.realtime) {
-            nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
+            nextFrame +=
+                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kFrameSeconds));
             std::this_thread::sleep_until(nextFrame);
         }
     }

@@ -1,3 +1,5 @@
 #include "app/Version.h"
 
-const char* GameVersionText() { return COINPUSHER_VERSION; }
+const char* GameVersionText() {
+    return COINPUSHER_VERSION;
+}

@@ -1,8 +1,8 @@
+#include "app/CommandLine.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "app/CommandLine.h"
 
 namespace {
 
@@ -38,12 +38,9 @@ TEST(CommandLineTest, BadArgumentsExitWithoutRunning) {
         bool error;
     };
     const std::vector<Case> cases = {
-        {{"--frames", "0"}, true},
-        {{"--frames", "many"}, true},
-        {{"--seconds", "-5"}, true},
-        {{"--assets", "/no/such/folder"}, true},
-        {{"--no-such-option"}, true},
-        {{"--help"}, false},
+        {{"--frames", "0"}, true},    {{"--frames", "many"}, true},
+        {{"--seconds", "-5"}, true},  {{"--assets", "/no/such/folder"}, true},
+        {{"--no-such-option"}, true}, {{"--help"}, false},
         {{"--version"}, false},
     };
     for (const Case& c : cases) {

@@ -1,11 +1,12 @@
-#include <gtest/gtest.h>
-
 #include "app/FrameStats.h"
+
+#include <gtest/gtest.h>
 
 TEST(FrameStatsTest, NearestRankPercentiles) {
     FrameStats stats;
     EXPECT_EQ(stats.Median(), 0.0);
-    for (int i = 100; i >= 1; --i) stats.Add(i);
+    for (int i = 100; i >= 1; --i)
+        stats.Add(i);
     EXPECT_EQ(stats.Median(), 50.0);
     EXPECT_EQ(stats.P99(), 99.0);
     EXPECT_EQ(stats.Percentile(1.0), 100.0);

@@ -2,11 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PrefsStore.h"
@@ -33,8 +32,8 @@ std::string ReadFile(const fs::path& path) {
 GameRun RunGame(const std::string& args, const fs::path& scratch) {
     const fs::path out = scratch / "stdout.txt";
     const fs::path err = scratch / "stderr.txt";
-    const std::string command = std::string(COINPUSHER_EXE) + " " + args + " >" + out.string() + " 2>" +
-                                err.string() + " </dev/null";
+    const std::string command =
+        std::string(COINPUSHER_EXE) + " " + args + " >" + out.string() + " 2>" + err.string() + " </dev/null";
     GameRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -118,9 +117,9 @@ TEST_F(HeadlessTest, BrokenTableStopsTheStartAndKeepsTheSave) {
     zorbit[2]["value"] = "three";
     std::ofstream(assets / "JsonFile" / "DazoZeva_Zorbit.json") << zorbit.dump();
 
-    GameRun run = RunGame("--headless --frames 60 --assets " + assets.string() + " --data-dir " +
-                          DataDir().string(),
-                      dir.Path());
+    GameRun run =
+        RunGame("--headless --frames 60 --assets " + assets.string() + " --data-dir " + DataDir().string(),
+                dir.Path());
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("DazoZeva_Zorbit"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("row 2"), std::string::npos) << run.err;
@@ -144,9 +143,9 @@ TEST_F(HeadlessTest, ShippedTablesPassTheChecker) {
 // Bodies are torn down with their world at exit: a board of resting coins must not crash the last frame.
 TEST_F(HeadlessTest, ABoardOfBodiesRunsAndShutsDownCleanly) {
     const fs::path assets = fs::path(COINPUSHER_FIXTURES_DIR) / "app_physics";
-    GameRun run = RunGame("--headless --frames 300 --assets " + assets.string() + " --data-dir " +
-                              DataDir().string(),
-                          dir.Path());
+    GameRun run =
+        RunGame("--headless --frames 300 --assets " + assets.string() + " --data-dir " + DataDir().string(),
+                dir.Path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(nlohmann::json::parse(LastLine(run.out))["frames"], 300);
     EXPECT_EQ(run.err.find("unknown component"), std::string::npos) << run.err;
@@ -155,7 +154,7 @@ TEST_F(HeadlessTest, ABoardOfBodiesRunsAndShutsDownCleanly) {
 TEST_F(HeadlessTest, SameSeedGivesTheSameRun) {
     auto summaryOf = [&](const std::string& name) {
         GameRun run = RunGame("--headless --frames 300 --seed 9 --data-dir " + (dir.Path() / name).string(),
-                          dir.Path());
+                              dir.Path());
         nlohmann::json summary = nlohmann::json::parse(LastLine(run.out));
         summary.erase("wall_seconds");
         summary.erase("frame_ms");

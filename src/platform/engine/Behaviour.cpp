@@ -18,6 +18,7 @@ void Behaviour::OnTriggerEnter(Collider&) {}
 void Behaviour::OnTriggerExit(Collider&) {}
 void Behaviour::OnCollisionEnter(Collision&) {}
 void Behaviour::OnCollisionExit(Collision&) {}
+void Behaviour::OnPointerClick(const WorldPointerEvent&) {}
 
 void Behaviour::SetEnabled(bool value) {
     if (mEnabled == value) return;

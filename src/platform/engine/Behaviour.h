@@ -15,6 +15,7 @@
 
 class Collider;
 class Collision;
+struct WorldPointerEvent;
 class ComponentData;
 class GameObject;
 class Transform;
@@ -46,6 +47,8 @@ public:
     virtual void OnTriggerExit(Collider& other);
     virtual void OnCollisionEnter(Collision& collision);
     virtual void OnCollisionExit(Collision& collision);
+    // A tap that no widget took and whose camera ray hit a collider of this object.
+    virtual void OnPointerClick(const WorldPointerEvent& event);
 
     bool enabled() const { return mEnabled; }
     void SetEnabled(bool value);
