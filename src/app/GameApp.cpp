@@ -114,14 +114,14 @@ std::string GameApp::StartupError() const {
 
 void GameApp::Shutdown() {
     if (!mEngine && !mBooted) return;
-    if (GameMain::StartupFailed()) PrefsStore::Abandon();
+    // After a failed start nothing may reach the save, not even what the teardown writes.
+    const bool keepProgress = !GameMain::StartupFailed();
+    if (!keepProgress) PrefsStore::Abandon();
     mPhysics.reset();
     mEngine.reset();
     AudioDevice::Shutdown();
     OutsideServices::Shutdown();
-    if (GameMain::StartupFailed()) {
-        PrefsStore::Abandon();
-    } else {
+    if (keepProgress) {
         TrustedClock::Tick();
         PrefsStore::Close();
     }
