@@ -25,7 +25,8 @@ void LanguageImage::Start() {
             image.show = [target](const std::string& sprite, Vector2 size) {
                 if (Image* shown = target.Get()) {
                     shown->SetSprite(sprite);
-                    if (RectTransform* rect = shown->gameObject()->GetComponent<RectTransform>()) rect->SetSize(size);
+                    if (RectTransform* rect = shown->gameObject()->GetComponent<RectTransform>())
+                        rect->SetSize(size);
                 }
             };
         }

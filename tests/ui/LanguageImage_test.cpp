@@ -8,6 +8,8 @@
 #include "LanguageTestContext.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace {
 
@@ -115,6 +117,29 @@ TEST_F(LanguageImageTest, SceneErrorsAreLoggedAndShowNothing) {
     EXPECT_TRUE(Logged(Debug::Level::Error, "Short has no picture for language 2"));
     EXPECT_TRUE(Logged(Debug::Level::Error, "missing_fr"));
     EXPECT_TRUE(Logged(Debug::Level::Error, "Bare has ERROR"));
+}
+
+// In a scene the picture goes to the image widget on the same object, at the size the sprite file has.
+TEST_F(LanguageImageTest, APictureOnAnImageWidgetShowsThroughIt) {
+    std::filesystem::create_directories(assetsDir / "sprites");
+    for (const char* sprite : {"coin_icon", "wide_banner"}) {
+        std::filesystem::copy_file(std::filesystem::path(COINPUSHER_FIXTURES_DIR) / "widgets" / "sprites" /
+                                       (std::string(sprite) + ".png"),
+                                   assetsDir / "sprites" / (std::string(sprite) + ".png"));
+    }
+    GameObject* title = GameObject::Create("Title");
+    title->AddComponent<RectTransform>();
+    Image* widget = title->AddComponent<Image>();
+    LanguageImage* image = title->AddComponent<LanguageImage>();
+    image->Read(ComponentData(nlohmann::json{
+        {"sprArray", {"coin_icon", "coin_icon", "coin_icon", "coin_icon", "coin_icon", "wide_banner"}}}));
+    Step();
+    EXPECT_EQ(widget->sprite(), "coin_icon");
+    EXPECT_EQ(title->GetComponent<RectTransform>()->sizeDelta, Vector2(64, 64));
+
+    LanguageCtrl::sInstance->ChangeLanguage(static_cast<int>(GameLanguage::Thai));
+    EXPECT_EQ(widget->sprite(), "wide_banner");
+    EXPECT_EQ(title->GetComponent<RectTransform>()->sizeDelta, Vector2(200, 50));
 }
 
 }  // namespace
