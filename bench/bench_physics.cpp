@@ -50,6 +50,7 @@ struct Variant {
     bool continuous = true;
     float rolling = 0.002f;
     Zone zone = Zone::Box;
+    bool settle = true;
 };
 
 const Variant kVariants[] = {
@@ -66,6 +67,7 @@ const Variant kVariants[] = {
     {.name = "no-rolling-friction", .rolling = 0.0f},
     {.name = "hull-8", .hullSides = 8},
     {.name = "hull-16", .hullSides = 16},
+    {.name = "whole-pile-sleeping", .settle = false},
 };
 
 // Counts what a piece hears, as a landing-sound component would.
@@ -117,6 +119,7 @@ public:
         settings.broadphasePrediction = v.broadphasePrediction;
         settings.relativeBreakingThreshold = v.relative;
         settings.multipointBetweenPieces = v.multipointEverywhere;
+        settings.settlePieces = v.settle;
         world = PhysicsWorld::Attach(engine, settings);
         Transform* root = GameObject::Create("Board")->transform();
         Box("Table", root, {0.0f, -0.1f, 0.0f}, {4.2f, 0.2f, 6.0f});

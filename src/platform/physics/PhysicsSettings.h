@@ -31,6 +31,11 @@ struct PhysicsSettings {
     // A dynamic body slower than these for two seconds (with its whole pile) falls asleep.
     float linearSleepThreshold = 0.05f;
     float angularSleepThreshold = 0.1f;
+    // A pile on the board always touches something the pusher moves, so it never sleeps as a whole: with
+    // this on, a piece slow for two seconds sleeps on its own and wakes when something touching it moves
+    // faster than settledWakeSpeed (m/s at the contact) or a moving kinematic body reaches it.
+    bool settlePieces = true;
+    float settledWakeSpeed = 1.0f;
     // Fast-piece guard: continuous collision starts when a body moves more than this fraction of its
     // thinnest extent in one step, and sweeps a sphere of this fraction of that extent (nearly half: a
     // coin falling at 3 m/s stops on the table's surface instead of 1.5 cm inside it). Resting pieces

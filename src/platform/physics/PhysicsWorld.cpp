@@ -12,6 +12,7 @@
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SettlingDynamicsWorld.h"
 
 namespace {
 
@@ -59,8 +60,16 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     mFilter = std::make_unique<PairFilter>();
     mBroadphase->getOverlappingPairCache()->setOverlapFilterCallback(mFilter.get());
     mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    mDynamics = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), mBroadphase.get(), mSolver.get(),
-                                                          mConfig.get());
+    if (mSettings.settlePieces) {
+        auto settling = std::make_unique<SettlingDynamicsWorld>(mDispatcher.get(), mBroadphase.get(),
+                                                                mSolver.get(), mConfig.get(),
+                                                                mSettings.settledWakeSpeed);
+        mSettling = settling.get();
+        mDynamics = std::move(settling);
+    } else {
+        mDynamics = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), mBroadphase.get(),
+                                                              mSolver.get(), mConfig.get());
+    }
     mDynamics->setGravity(BulletMath::ToBt(mSettings.gravity));
     btContactSolverInfo& solver = mDynamics->getSolverInfo();
     solver.m_numIterations = mSettings.solverIterations;

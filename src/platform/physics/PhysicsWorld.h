@@ -19,6 +19,7 @@ class btCollisionDispatcher;
 class btConvexPenetrationDepthSolver;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+class btRigidBody;
 class btSequentialImpulseConstraintSolver;
 class Collider;
 class Engine;
@@ -26,6 +27,7 @@ class GameObject;
 class PairFilter;
 class PhysicsBody;
 class Rigidbody;
+class SettlingDynamicsWorld;
 
 // The rigid-body world of one engine, on Bullet. Attach registers it on the engine's Physics hook, so it
 // steps once per fixed step of game time (none while paused): bodies first pick up what game code did
@@ -55,6 +57,8 @@ public:
     // Wakes every sleeping dynamic body (before a shake or a sweep pushes them).
     void WakeAll();
     void WakeInRadius(Vector3 center, float radius);
+    // Wakes one body so that a force, impulse or velocity given next takes full effect.
+    void Wake(btRigidBody& body);
 
     // The nearest collider along the ray within maxDistance on the layers of layerMask.
     [[nodiscard]] bool Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
@@ -103,6 +107,7 @@ private:
     std::unique_ptr<PairFilter> mFilter;
     std::unique_ptr<btSequentialImpulseConstraintSolver> mSolver;
     std::unique_ptr<btDiscreteDynamicsWorld> mDynamics;
+    SettlingDynamicsWorld* mSettling = nullptr;  // mDynamics when pieces settle on their own
     std::vector<std::unique_ptr<PhysicsBody>> mSlots;
     std::vector<int> mFreeSlots;
     std::vector<int> mDirty;

@@ -10,6 +10,9 @@
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/SettlingDynamicsWorld.h"
+
+#include "platform/physics/SettlingDynamicsWorld.h"
 
 namespace {
 
@@ -112,7 +115,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(Vector3 origin, Vector3 directi
 
 void PhysicsWorld::WakeAll() {
     for (auto& slot : mSlots) {
-        if (slot && slot->inWorld && slot->isDynamic()) slot->body->activate(true);
+        if (slot && slot->inWorld && slot->isDynamic()) Wake(*slot->body);
     }
 }
 
@@ -121,8 +124,13 @@ void PhysicsWorld::WakeInRadius(Vector3 center, float radius) {
     const btScalar r2 = btScalar(radius) * radius;
     for (auto& slot : mSlots) {
         if (!slot || !slot->inWorld || !slot->isDynamic()) continue;
-        if (slot->body->getWorldTransform().getOrigin().distance2(c) <= r2) slot->body->activate(true);
+        if (slot->body->getWorldTransform().getOrigin().distance2(c) <= r2) Wake(*slot->body);
     }
+}
+
+void PhysicsWorld::Wake(btRigidBody& body) {
+    body.activate(true);
+    if (mSettling) mSettling->Release(body);
 }
 
 int PhysicsWorld::awakeCount() const {

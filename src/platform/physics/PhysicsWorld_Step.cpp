@@ -93,7 +93,7 @@ void PhysicsWorld::SyncIn() {
                     const btTransform pose = BulletMath::ToBt(t.position(), t.rotation());
                     rb.setWorldTransform(pose);
                     rb.setInterpolationWorldTransform(pose);
-                    rb.activate(true);
+                    Wake(rb);
                     body->RememberTransform();
                 }
                 body->linearBefore = rb.getLinearVelocity();

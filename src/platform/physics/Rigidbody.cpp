@@ -83,6 +83,13 @@ btRigidBody* Rigidbody::LiveBody() const {
     return mBody && mBody->inWorld ? mBody->body.get() : nullptr;
 }
 
+btRigidBody* Rigidbody::WokenBody() const {
+    btRigidBody* body = LiveBody();
+    if (!body || mKinematic) return nullptr;
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Wake(*body);
+    return body;
+}
+
 btRigidBody* Rigidbody::bulletBody() const {
     return LiveBody();
 }
@@ -151,11 +158,10 @@ Vector3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::SetVelocity(Vector3 velocity) {
-    btRigidBody* body = LiveBody();
-    if (!body || mKinematic) return;
+    btRigidBody* body = WokenBody();
+    if (!body) return;
     // Frozen axes hold against a velocity set directly too.
     body->setLinearVelocity(BulletMath::ToBt(velocity) * body->getLinearFactor());
-    body->activate(true);
 }
 
 Vector3 Rigidbody::angularVelocity() const {
@@ -164,31 +170,30 @@ Vector3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(Vector3 angularVelocity) {
-    btRigidBody* body = LiveBody();
-    if (!body || mKinematic) return;
+    btRigidBody* body = WokenBody();
+    if (!body) return;
     body->setAngularVelocity(BulletMath::ToBt(angularVelocity) * body->getAngularFactor());
-    body->activate(true);
 }
 
 void Rigidbody::AddForce(Vector3 force) {
-    btRigidBody* body = LiveBody();
-    if (!body || mKinematic || force == Vector3::Zero()) return;
+    if (force == Vector3::Zero()) return;
     // Bullet itself would keep the force for a sleeping body and never apply it.
-    body->activate(true);
+    btRigidBody* body = WokenBody();
+    if (!body) return;
     body->applyCentralForce(BulletMath::ToBt(force));
 }
 
 void Rigidbody::AddImpulse(Vector3 impulse) {
-    btRigidBody* body = LiveBody();
-    if (!body || mKinematic || impulse == Vector3::Zero()) return;
-    body->activate(true);
+    if (impulse == Vector3::Zero()) return;
+    btRigidBody* body = WokenBody();
+    if (!body) return;
     body->applyCentralImpulse(BulletMath::ToBt(impulse));
 }
 
 void Rigidbody::AddTorque(Vector3 torque) {
-    btRigidBody* body = LiveBody();
-    if (!body || mKinematic || torque == Vector3::Zero()) return;
-    body->activate(true);
+    if (torque == Vector3::Zero()) return;
+    btRigidBody* body = WokenBody();
+    if (!body) return;
     body->applyTorque(BulletMath::ToBt(torque));
 }
 
@@ -203,7 +208,7 @@ void Rigidbody::MoveRotation(Quaternion rotation) {
 }
 
 void Rigidbody::WakeUp() {
-    if (btRigidBody* body = LiveBody(); body && !mKinematic) body->activate(true);
+    WokenBody();
 }
 
 bool Rigidbody::IsSleeping() const {

@@ -74,6 +74,8 @@ private:
 
     // The body with its latest settings, built now if it was waiting; nullptr without a collider.
     btRigidBody* LiveBody() const;
+    // The live body of a dynamic Rigidbody, woken so that what is applied next moves it.
+    btRigidBody* WokenBody() const;
     void Changed();
 
     PhysicsBody* mBody = nullptr;

@@ -220,6 +220,31 @@ TEST_F(PhysicsWorldTest, AStandingPusherLetsTheCoinsAgainstItSleepAndWakesThemWh
     EXPECT_GT(coin->transform()->position().z, -0.2f + kCoinRadius + 0.25f);
 }
 
+// A board's pile always touches something awake; a still piece in it must sleep anyway, stay where it
+// lies while it sleeps, and wake when a neighbour hits it.
+TEST_F(PhysicsWorldTest, AStillCoinSleepsBesideAnAwakeOneAndWakesWhenItIsHit) {
+    Table();
+    GameObject* awake = Coin({0.0f, 0.03f, 0.0f}, "Awake");
+    GameObject* still = Coin({2.0f * kCoinRadius + 0.001f, 0.03f, 0.0f}, "Still");
+    auto keepAwake = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Body(awake)->WakeUp();
+            engine.Step(kFrame);
+        }
+    };
+    keepAwake(240);
+    ASSERT_FALSE(Body(awake)->IsSleeping());
+    EXPECT_TRUE(Body(still)->IsSleeping());
+    const Vector3 resting = still->transform()->position();
+    keepAwake(120);
+    EXPECT_LT(Vector3::Distance(still->transform()->position(), resting), 0.001f);
+
+    Body(awake)->SetVelocity({3.0f, 0.0f, 0.0f});
+    Simulate(0.3f);
+
+    EXPECT_GT(still->transform()->position().x, resting.x + 0.1f);
+}
+
 TEST_F(PhysicsWorldTest, DestroyingAnObjectTakesItsBodyOutAtOnce) {
     Table();
     GameObject* coin = Coin({0.0f, 0.5f, 0.0f});
