@@ -1,6 +1,7 @@
 #include "core/GameComponents.h"
 
 #include "ads/AdCtrl.h"
+#include "board/BoardComponents.h"
 #include "core/GameMain.h"
 #include "core/InitScene.h"
 #include "core/Loading.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AdCtrl>("AdCtrl");
     registry.Register<IAPManager>("IAPManager");
     registry.Register<NewbieCtrl>("NewbieCtrl");
+    RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
 }

@@ -1,0 +1,3 @@
+#include "board/CoinShootCtrlBase.h"
+
+void CoinShootCtrlBase::Read(const ComponentData&) {}

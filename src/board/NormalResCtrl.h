@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Vector3.h"
+
+class Transform;
+
+// The board scene's holder of piece templates: allCoinsPrefabs[c - 1] is the prefab name of catalogue
+// id c ("" where the catalogue has no piece). One per board scene, reached through sInstance.
+class NormalResCtrl : public Behaviour {
+public:
+    // Scene settings: "allCoinsPrefabs" (list of prefab names, index catalogue id - 1).
+    void Read(const ComponentData& data) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    // A template exists for catalogue id coinID.
+    bool HasTemplate(int coinID) const;
+    // Builds the piece of catalogue id coinID under parent; nullptr (logged) when it has no template.
+    GameObject* CreatePiece(int coinID, Transform* parent) const;
+    // The template's own local scale (size codes 1-3 use that of catalogue piece 1-3).
+    Vector3 TemplateScale(int coinID) const;
+    // Extent of the template's mesh along its local z times its scale along z (stacking presets).
+    float TemplateHeight(int coinID) const;
+
+    static NormalResCtrl* sInstance;
+    std::vector<std::string> allCoinsPrefabs;
+};

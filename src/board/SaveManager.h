@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/CoinData.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Handle.h"
+
+// One stack of a preset layout: the bottom piece's pose relative to the play field and how many pieces
+// lie on it.
+struct PreCoinPos {
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    float rx = 0.0f, ry = 0.0f, rz = 0.0f, rw = 1.0f;
+    int amount = 0;
+};
+
+struct PreCoinData {
+    std::vector<PreCoinPos> list;
+};
+
+// The board save: one record per piece, written to the store every 5 s and at every tap, rebuilt at
+// board start; an empty board gets a hand-made preset layout.
+class SaveManager : public Behaviour {
+public:
+    static constexpr const char* SAVE_NAME = "Main";
+    static std::string StorageKey() { return std::string(SAVE_NAME) + "_CoinSaveData"; }
+
+    // Scene settings: "coinPlayField" (object path), "preCoinData" (list of layouts, each a list of
+    // stacks {x, y, z, rx, ry, rz, rw, amount}) or "preCoinFile" (a JSON file under assets with the same).
+    void Read(const ComponentData& data) override;
+    void Awake() override;
+
+    void addCoin(const CoinData& record);
+    void updateCoin(const CoinData& record);
+    void Remove(const CoinData& record);
+    void saveCoinData();
+    void ClearAll();
+    void loadSavedCoinData();
+    void LoadPreCoins();
+
+    Handle<GameObject> coinPlayField;
+    CoinSaveMap savedCoins;
+    std::vector<PreCoinData> preCoinData;
+};
