@@ -1,14 +1,27 @@
 #include "board/BoardComponents.h"
 
+#include "board/BucketCoinCollector.h"
 #include "board/Bumpers.h"
+#include "board/CloudMover.h"
+#include "board/CoinDestroyer.h"
 #include "board/CoinEffect.h"
 #include "board/CoinManager.h"
+#include "board/CoinShootCtrl.h"
+#include "board/CoinShootCtrl2.h"
+#include "board/CoinShootCtrl4.h"
+#include "board/CoinShootCtrl42.h"
+#include "board/CoinShootCtrl5.h"
+#include "board/CoinShootCtrl6.h"
 #include "board/CoinSpawner.h"
+#include "board/CollectBoxCheck.h"
 #include "board/CollectBoxCtrl.h"
 #include "board/EffectsManager.h"
+#include "board/FlyEffectCtrl.h"
 #include "board/NormalResCtrl.h"
 #include "board/Pusher.h"
 #include "board/SaveManager.h"
+#include "board/TouchClickArea.h"
+#include "board/UITouchListener.h"
 #include "menus/MainMenu.h"
 #include "money/MoneyPanel.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -23,6 +36,19 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<Bumpers>("Bumpers");
     registry.Register<EffectsManager>("EffectsManager");
     registry.Register<CollectBoxCtrl>("CollectBoxCtrl");
+    registry.Register<BucketCoinCollector>("BucketCoinCollector");
+    registry.Register<CloudMover>("CloudMover");
+    registry.Register<CoinDestroyer>("CoinDestroyer");
+    registry.Register<CoinShootCtrl>("CoinShootCtrl");
+    registry.Register<CoinShootCtrl2>("CoinShootCtrl2");
+    registry.Register<CoinShootCtrl4>("CoinShootCtrl4");
+    registry.Register<CoinShootCtrl42>("CoinShootCtrl42");
+    registry.Register<CoinShootCtrl5>("CoinShootCtrl5");
+    registry.Register<CoinShootCtrl6>("CoinShootCtrl6");
+    registry.Register<CollectBoxCheck>("CollectBoxCheck");
+    registry.Register<FlyEffectCtrl>("FlyEffectCtrl");
+    registry.Register<TouchClickArea>("TouchClickArea");
+    registry.Register<UITouchListener>("UITouchListener");
     registry.Register<MainMenu>("MainMenu");
     registry.Register<MoneyPanel>("MoneyPanel");
 }

@@ -1,0 +1,3 @@
+#include "board/BucketCoinCollector.h"
+
+void BucketCoinCollector::OnTriggerEnter(Collider&) {}

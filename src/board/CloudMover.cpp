@@ -1,0 +1,5 @@
+#include "board/CloudMover.h"
+
+void CloudMover::Read(const ComponentData&) {}
+void CloudMover::Start() {}
+void CloudMover::Update() {}

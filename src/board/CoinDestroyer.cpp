@@ -1,0 +1,3 @@
+#include "board/CoinDestroyer.h"
+
+void CoinDestroyer::OnTriggerEnter(Collider&) {}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "board/CoinShootCtrlBase.h"
+
+// The figure that appears, launches three volleys and disappears.
+class CoinShootCtrl2 : public CoinShootCtrlBase {
+public:
+    void Adapt() override;
+    void PopShootReward() override;
+    void StartShootCoins() override;
+    void PopRamdomObj(int iconID, int posidx) override;
+};

@@ -1,0 +1,3 @@
+#include "board/CollectBoxCheck.h"
+
+void CollectBoxCheck::OnTriggerEnter(Collider&) {}

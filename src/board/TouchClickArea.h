@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/RoutineHandle.h"
+
+class CoinManager;
+class CoinSpawner;
+class SaveManager;
+
+// The board's tap surface: a tap drops a coin where the player tapped (or handles running out of coins);
+// after a quiet spell it blinks a tap-here hint.
+class TouchClickArea : public Behaviour {
+public:
+    // Scene settings: references "saveManager", "coinSpawner", "coinManager", "tapHereObj".
+    void Read(const ComponentData& data) override;
+    void Start() override;
+    void OnPointerClick(const WorldPointerEvent& event) override;
+
+    void StartTapHereTimer();
+    void StopTapHereTimer();
+
+    Handle<SaveManager> saveManager;
+    Handle<CoinSpawner> coinSpawner;
+    Handle<CoinManager> coinManager;
+    Handle<GameObject> tapHereObj;
+    float clickTime = -100.0f;
+    int showCount = 0;
+    RoutineHandle tapHereTimer;
+};
