@@ -1,0 +1,3 @@
+#include "menus/ShakeItemPanel.h"
+
+void ShakeItemPanel::AddUseItem() {}

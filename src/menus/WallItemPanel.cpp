@@ -1,0 +1,3 @@
+#include "menus/WallItemPanel.h"
+
+void WallItemPanel::AddUseItem() {}
