@@ -97,4 +97,7 @@ public:
     float delayTime = 2.0f;
     bool isShootOpen = false;
     bool pauseGame = false;
+    // This run's tally for the summary line (not saved): pieces taken by a win zone, by a loss zone.
+    int piecesWon = 0;
+    int piecesLost = 0;
 };
