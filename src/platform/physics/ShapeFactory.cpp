@@ -38,10 +38,15 @@ btCollisionShape* Box(ColliderShape& out, Vector3 halfExtents) {
     return box;
 }
 
-btCollisionShape* Cylinder(ColliderShape& out, float radius, float halfHeight) {
+btCollisionShape* Cylinder(ColliderShape& out, float radius, float halfHeight, int axis) {
     radius = std::max(std::fabs(radius), kSmallestExtent);
     halfHeight = std::max(std::fabs(halfHeight), kSmallestExtent);
-    auto* cylinder = out.Own(std::make_unique<btCylinderShape>(btVector3(radius, halfHeight, radius)));
+    btCylinderShape* cylinder = nullptr;
+    if (axis == 2) {
+        cylinder = out.Own(std::make_unique<btCylinderShapeZ>(btVector3(radius, radius, halfHeight)));
+    } else {
+        cylinder = out.Own(std::make_unique<btCylinderShape>(btVector3(radius, halfHeight, radius)));
+    }
     cylinder->setMargin(MarginFor(std::min(radius, halfHeight)));
     return cylinder;
 }

@@ -16,7 +16,8 @@ float MarginFor(float smallestHalfExtent);
 
 btCollisionShape* Box(ColliderShape& out, Vector3 halfExtents);
 // Axis along y.
-btCollisionShape* Cylinder(ColliderShape& out, float radius, float halfHeight);
+// axis 1 = along y (upright), 2 = along z (a coin whose faces look along z).
+btCollisionShape* Cylinder(ColliderShape& out, float radius, float halfHeight, int axis = 1);
 btCollisionShape* Sphere(ColliderShape& out, float radius);
 // nullptr when there are no points.
 btCollisionShape* Hull(ColliderShape& out, const std::vector<Vector3>& points);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Transform.h"
@@ -29,6 +30,9 @@ void MeshRenderer::Read(const ComponentData& data) {
     m.castShadows = data.GetBool("castShadows", mShape.kind != MeshKind::Plane);
     m.receiveShadows = data.GetBool("receiveShadows", m.receiveShadows);
     mMaterial = m;
+    const std::string axis = data.GetString("axis", "y");
+    mAlongZ = axis == "z";
+    if (axis != "y" && axis != "z") data.ReportError("axis", "must be \"y\" or \"z\"");
     Refresh();
 }
 
@@ -50,6 +54,14 @@ void MeshRenderer::SetColor(Color color) {
 
 Matrix4x4 MeshRenderer::ModelMatrix() const {
     Matrix4x4 m = transform()->localToWorldMatrix();
+    if (mAlongZ) {
+        // A quarter turn about x: the mesh's y goes to the object's z, its z to the object's -y.
+        for (int row = 0; row < 3; ++row) {
+            const float y = m.At(row, 1);
+            m.At(row, 1) = m.At(row, 2);
+            m.At(row, 2) = -y;
+        }
+    }
     for (int row = 0; row < 3; ++row) {
         m.At(row, 0) *= mMeshScale.x;
         m.At(row, 1) *= mMeshScale.y;

@@ -13,7 +13,8 @@ public:
     MeshRenderer() { Refresh(); }
 
     // Scene settings: "mesh" (kind) and its sizes (see MeshShape), "color", "texture", "shininess",
-    // "metallic", "emissive", "tiling" [u, v], "castShadows", "receiveShadows".
+    // "metallic", "emissive", "tiling" [u, v], "castShadows", "receiveShadows", "axis" ("y", the default,
+    // or "z": the shape's own up axis, a coin's thickness, turned onto the object's z).
     void Read(const ComponentData& data) override;
 
     const MeshShape& shape() const { return mShape; }
@@ -22,6 +23,8 @@ public:
     void SetMaterial(const Material& material);
     void SetColor(Color color);
     void SetEmissive(Color emissive) { mMaterial.emissive = emissive; }
+    bool alongZ() const { return mAlongZ; }
+    void SetAlongZ(bool alongZ) { mAlongZ = alongZ; }
 
     const BatchKey& batchKey() const { return mBatchKey; }
     std::size_t batchKeyHash() const { return mBatchKeyHash; }
@@ -38,4 +41,5 @@ private:
     BatchKey mBatchKey;
     std::size_t mBatchKeyHash = 0;
     Vector3 mMeshScale = Vector3::One();
+    bool mAlongZ = false;
 };

@@ -30,6 +30,10 @@ TEST_F(ColliderTest, EachShapeFromSceneDataRestsAtItsHeight) {
          {{"type", "BoxCollider"}, {"size", {0.4, 0.2, 0.4}}, {"center", {0, 0.3, 0}}},
          -0.2f},
         {"cylinder", {{"type", "CylinderCollider"}, {"radius", 0.15}, {"height", 0.05}}, 0.025f},
+        // On edge: its faces look along z, so it stands 0.3 tall.
+        {"cylinder along z",
+         {{"type", "CylinderCollider"}, {"radius", 0.15}, {"height", 0.05}, {"axis", "z"}},
+         0.15f},
         {"sphere", {{"type", "SphereCollider"}, {"radius", 0.1}}, 0.1f},
         {"hull", {{"type", "ConvexHullCollider"}, {"points", PrismPoints()}}, 0.2f},
         {"compound", nlohmann::json::parse(R"({"type": "CompoundCollider", "children": [

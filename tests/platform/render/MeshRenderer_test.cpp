@@ -80,4 +80,20 @@ TEST_F(MeshRendererTest, TheModelMatrixCarriesTheObjectPoseAndTheShapesSize) {
     EXPECT_NEAR(corner.z, -3.0f, 1e-4f);
 }
 
+TEST_F(MeshRendererTest, ACoinAlongZShowsItsFacesAlongTheObjectsZ) {
+    const nlohmann::json coin = {{"mesh", "coin"}, {"radius", 0.15}, {"thickness", 0.05}};
+    nlohmann::json alongZ = coin;
+    alongZ["axis"] = "z";
+    const Matrix4x4 upright = Make<MeshRenderer>("Upright", {}, {}, coin)->ModelMatrix();
+    const Matrix4x4 turned = Make<MeshRenderer>("Turned", {}, {}, alongZ)->ModelMatrix();
+    // The upright coin's face normal (its y) becomes the object's z; the rim along x stays.
+    const Vector3 up = upright.MultiplyPoint({0.0f, 1.0f, 0.0f});
+    const Vector3 face = turned.MultiplyPoint({0.0f, 1.0f, 0.0f});
+    EXPECT_NEAR(face.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(face.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(face.z, up.y, 1e-5f);
+    EXPECT_NEAR(turned.MultiplyPoint({1.0f, 0.0f, 0.0f}).x, upright.MultiplyPoint({1.0f, 0.0f, 0.0f}).x,
+                1e-5f);
+}
+
 }  // namespace
