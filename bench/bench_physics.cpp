@@ -51,6 +51,8 @@ struct Variant {
     float rolling = 0.002f;
     Zone zone = Zone::Box;
     bool settle = true;
+    int iterations = 10;
+    float sleepSeconds = 1.0f;
 };
 
 const Variant kVariants[] = {
@@ -68,6 +70,9 @@ const Variant kVariants[] = {
     {.name = "hull-8", .hullSides = 8},
     {.name = "hull-16", .hullSides = 16},
     {.name = "whole-pile-sleeping", .settle = false},
+    {.name = "iterations-6", .iterations = 6},
+    {.name = "sleep-after-2s", .sleepSeconds = 2.0f},
+    {.name = "sleep-after-0.5s", .sleepSeconds = 0.5f},
 };
 
 // Counts what a piece hears, as a landing-sound component would.
@@ -120,6 +125,8 @@ public:
         settings.relativeBreakingThreshold = v.relative;
         settings.multipointBetweenPieces = v.multipointEverywhere;
         settings.settlePieces = v.settle;
+        settings.solverIterations = v.iterations;
+        settings.sleepSeconds = v.sleepSeconds;
         world = PhysicsWorld::Attach(engine, settings);
         Transform* root = GameObject::Create("Board")->transform();
         Box("Table", root, {0.0f, -0.1f, 0.0f}, {4.2f, 0.2f, 6.0f});

@@ -28,7 +28,11 @@ struct PhysicsSettings {
     // How far Bullet's broad phase stretches a moving body's bounds ahead, as a fraction of its size.
     // Bullet's 0.5 pairs up coins that lie apart (and a pusher keeps awake whatever it pairs with).
     float broadphasePrediction = 0.0f;
-    // A dynamic body slower than these for two seconds (with its whole pile) falls asleep.
+    // A dynamic body slower than these for sleepSeconds falls asleep (Bullet's own rule: with its whole
+    // pile; with settlePieces: on its own). One second measured best on a busy board: 500 coins cost a
+    // quarter of what they cost after two seconds, and a piece that stopped a second ago rarely moves
+    // again before something pushes it.
+    float sleepSeconds = 1.0f;
     float linearSleepThreshold = 0.05f;
     float angularSleepThreshold = 0.1f;
     // A pile on the board always touches something the pusher moves, so it never sleeps as a whole: with

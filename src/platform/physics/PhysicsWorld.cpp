@@ -71,6 +71,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
                                                               mSolver.get(), mConfig.get());
     }
     mDynamics->setGravity(BulletMath::ToBt(mSettings.gravity));
+    // Bullet reads its sleeping time from one global; there is one world at a time.
+    gDeactivationTime = mSettings.sleepSeconds;
     btContactSolverInfo& solver = mDynamics->getSolverInfo();
     solver.m_numIterations = mSettings.solverIterations;
     solver.m_splitImpulse = mSettings.splitImpulse ? 1 : 0;
