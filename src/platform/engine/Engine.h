@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "platform/engine/ComponentRegistry.h"
@@ -46,6 +49,9 @@ public:
 
     const Settings& settings() const { return mSettings; }
     ComponentRegistry& registry() { return mRegistry; }
+    // Prefab descriptions already read and expanded, by name: a piece made many times reads its file
+    // once.
+    std::map<std::string, nlohmann::json, std::less<>>& prefabCache() { return mPrefabCache; }
     EngineTime& time() { return mTime; }
     const EngineTime& time() const { return mTime; }
     ObjectWorld& world() { return mWorld; }
@@ -62,6 +68,7 @@ private:
 
     Settings mSettings;
     ComponentRegistry mRegistry;
+    std::map<std::string, nlohmann::json, std::less<>> mPrefabCache;
     EngineTime mTime;
     HookList mHooks;
     MessageQueue mMessages;

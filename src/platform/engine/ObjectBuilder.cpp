@@ -48,7 +48,10 @@ private:
 };
 
 ObjectBuilder::ObjectBuilder(Engine& engine, std::string origin)
-    : mWorld(engine.world()), mRegistry(engine.registry()), mOrigin(std::move(origin)) {}
+    : mWorld(engine.world()),
+      mRegistry(engine.registry()),
+      mOrigin(std::move(origin)),
+      mPrefabs(engine.prefabCache()) {}
 
 void ObjectBuilder::Error(const std::string& path, const std::string& problem) const {
     Debug::LogError(mOrigin + ", object '" + path + "': " + problem);

@@ -54,5 +54,5 @@ private:
     std::string mOrigin;
     std::vector<PendingRead> mPending;
     std::vector<Handle<GameObject>> mRoots;
-    std::map<std::string, nlohmann::json, std::less<>> mPrefabs;
+    std::map<std::string, nlohmann::json, std::less<>>& mPrefabs;  // the engine's, kept between builds
 };
