@@ -1,3 +1,8 @@
 #include "board/BucketCoinCollector.h"
 
-void BucketCoinCollector::OnTriggerEnter(Collider&) {}
+#include "board/CoinEffect.h"
+#include "board/PieceZone.h"
+
+void BucketCoinCollector::OnTriggerEnter(Collider& other) {
+    if (CoinEffect* piece = PieceZone::LivePiece(other)) PieceZone::Win(*piece);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 #include "economy/Effect.h"
@@ -8,6 +9,8 @@
 // One piece's save record: where it lies (position relative to the play field, world orientation) and
 // what it is. The board save is the map id → CoinData of every piece on the board.
 struct CoinData {
+    static constexpr char kTypeName[] = "CoinData";
+
     float posX = 0.0f;
     float posY = 0.0f;
     float posZ = 0.0f;
@@ -28,3 +31,8 @@ struct CoinData {
 };
 
 using CoinSaveMap = std::map<std::string, CoinData>;
+
+// Stored as a list of the fields in declaration order (an object of named fields also reads, a missing
+// name giving its default); a short list or a field of the wrong type makes the record unreadable.
+void to_json(nlohmann::json& j, const CoinData& data);
+void from_json(const nlohmann::json& j, CoinData& data);

@@ -1,3 +1,8 @@
 #include "board/CoinDestroyer.h"
 
-void CoinDestroyer::OnTriggerEnter(Collider&) {}
+#include "board/CoinEffect.h"
+#include "board/PieceZone.h"
+
+void CoinDestroyer::OnTriggerEnter(Collider& other) {
+    if (CoinEffect* piece = PieceZone::LivePiece(other)) PieceZone::Lose(*piece);
+}

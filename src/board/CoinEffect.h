@@ -10,8 +10,12 @@ class SaveManager;
 
 // Every board piece carries one: its identity, its save record kept current every frame, its landing
 // sound, and what it pays when a win zone takes it. isDied makes sure a piece is paid or lost once.
+// A new piece's record joins the board save as soon as the piece gets its ids (UpdateCoinID), in the
+// same frame as the court counters that count it, and leaves it the moment the piece is removed.
 class CoinEffect : public Behaviour {
 public:
+    static constexpr float DESTROY_DELAY = 0.1f;
+
     // Template settings: "typeOfCoin" (int), "coinValue" (int, default 1), "alreadyOnPlayField" (bool),
     // "effectObj" (object path of the glow child, optional).
     void Read(const ComponentData& data) override;
@@ -38,4 +42,17 @@ public:
     Handle<SaveManager> saveManager;
     bool didLand = false;
     bool isDied = false;
+
+private:
+    // A new piece takes its template values and a GUID; true when it had none yet.
+    bool EnsureIdentity();
+    // The board's save store, taken from the board controller when there is one.
+    SaveManager* SaveStore();
+    void RefreshRecord();
+    void PayItem();
+
+    Transform* PlayField();
+
+    Handle<GameObject> playField;
+    bool removed = false;
 };

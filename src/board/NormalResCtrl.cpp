@@ -1,13 +1,91 @@
 #include "board/NormalResCtrl.h"
 
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "board/PieceTemplate.h"
+#include "platform/engine/ComponentData.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Resources.h"
+
 NormalResCtrl* NormalResCtrl::sInstance = nullptr;
 
-void NormalResCtrl::Read(const ComponentData&) {}
-void NormalResCtrl::Awake() { sInstance = this; }
+void NormalResCtrl::Read(const ComponentData& data) {
+    if (data.Has("allCoinsPrefabs")) {
+        allCoinsPrefabs = data.GetStrings("allCoinsPrefabs");
+    } else if (data.Has("allCoinsPrefabsFile")) {
+        allCoinsPrefabs = LoadPrefabList(data.GetString("allCoinsPrefabsFile"));
+    }
+    templateInfo.clear();
+}
+
+void NormalResCtrl::Awake() {
+    sInstance = this;
+}
+
 void NormalResCtrl::OnDestroy() {
     if (sInstance == this) sInstance = nullptr;
 }
-bool NormalResCtrl::HasTemplate(int) const { return false; }
-GameObject* NormalResCtrl::CreatePiece(int, Transform*) const { return nullptr; }
-Vector3 NormalResCtrl::TemplateScale(int) const { return Vector3::One(); }
-float NormalResCtrl::TemplateHeight(int) const { return 0.0f; }
+
+std::vector<std::string> NormalResCtrl::LoadPrefabList(const std::string& file) {
+    std::vector<std::string> list;
+    const std::optional<nlohmann::json> json = Resources::LoadJson(file);
+    if (!json) {
+        Debug::LogError("piece list '" + file + "' cannot be read");
+        return list;
+    }
+    const nlohmann::json* items = &*json;
+    if (json->is_object() && json->contains("allCoinsPrefabs")) items = &(*json)["allCoinsPrefabs"];
+    if (!items->is_array()) {
+        Debug::LogError("piece list '" + file + "' holds no list of prefab names");
+        return list;
+    }
+    for (const nlohmann::json& item : *items) {
+        // A wrong entry keeps its place, so the ids after it still line up.
+        if (!item.is_string())
+            Debug::LogError("piece list '" + file + "': entry " + item.dump() + " is no name");
+        list.push_back(item.is_string() ? item.get<std::string>() : std::string());
+    }
+    return list;
+}
+
+const std::string* NormalResCtrl::PrefabName(int coinID) const {
+    if (coinID < 1 || coinID > static_cast<int>(allCoinsPrefabs.size())) return nullptr;
+    const std::string& name = allCoinsPrefabs[static_cast<std::size_t>(coinID - 1)];
+    return name.empty() ? nullptr : &name;
+}
+
+bool NormalResCtrl::HasTemplate(int coinID) const {
+    return PrefabName(coinID) != nullptr;
+}
+
+GameObject* NormalResCtrl::CreatePiece(int coinID, Transform* parent) const {
+    const std::string* prefab = PrefabName(coinID);
+    if (!prefab) {
+        Debug::LogError("no piece template for coin id " + std::to_string(coinID));
+        return nullptr;
+    }
+    return Object::Instantiate(*prefab, parent);
+}
+
+const NormalResCtrl::TemplateInfo& NormalResCtrl::Info(int coinID) const {
+    auto found = templateInfo.find(coinID);
+    if (found != templateInfo.end()) return found->second;
+    TemplateInfo info;
+    if (const std::string* prefab = PrefabName(coinID)) {
+        if (std::optional<PieceTemplate> piece = PieceTemplate::Load(*prefab)) {
+            info.scale = piece->scale;
+            info.meshHeight = piece->meshHeightZ;
+        }
+    }
+    return templateInfo.emplace(coinID, info).first->second;
+}
+
+Vector3 NormalResCtrl::TemplateScale(int coinID) const {
+    return Info(coinID).scale;
+}
+
+float NormalResCtrl::TemplateHeight(int coinID) const {
+    const TemplateInfo& info = Info(coinID);
+    return info.meshHeight * info.scale.z;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ class Transform;
 // id c ("" where the catalogue has no piece). One per board scene, reached through sInstance.
 class NormalResCtrl : public Behaviour {
 public:
-    // Scene settings: "allCoinsPrefabs" (list of prefab names, index catalogue id - 1).
+    // Scene settings: "allCoinsPrefabs" (list of prefab names, index catalogue id - 1) or
+    // "allCoinsPrefabsFile" (a JSON file under assets holding that list, alone or as "allCoinsPrefabs").
     void Read(const ComponentData& data) override;
     void Awake() override;
     void OnDestroy() override;
@@ -26,6 +28,21 @@ public:
     // Extent of the template's mesh along its local z times its scale along z (stacking presets).
     float TemplateHeight(int coinID) const;
 
+    // The list as a file holds it (an array, or an object with "allCoinsPrefabs"); empty and logged
+    // when the file is missing or holds something else.
+    static std::vector<std::string> LoadPrefabList(const std::string& file);
+
     static NormalResCtrl* sInstance;
     std::vector<std::string> allCoinsPrefabs;
+
+private:
+    struct TemplateInfo {
+        Vector3 scale = Vector3::One();
+        float meshHeight = 0.0f;
+    };
+    const std::string* PrefabName(int coinID) const;
+    const TemplateInfo& Info(int coinID) const;
+
+    // Filled on first use from the prefab files; templates never change while the scene runs.
+    mutable std::map<int, TemplateInfo> templateInfo;
 };

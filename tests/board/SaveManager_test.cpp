@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "PieceBoard.h"
+#include "board/CoinSpawner.h"
+
+namespace {
+
+class SaveManagerTest : public ::testing::Test {
+protected:
+    // Starts a fresh board scene on what the store holds now, as the next start of the game does.
+    void RestartBoard() {
+        PrefsStore::CommitFrame();
+        for (GameObject* object : {board.save->gameObject(), board.playField})
+            Object::DestroyImmediate(object);
+        board.BuildBoard();
+    }
+
+    PieceBoard board;
+};
+
+CoinData FullRecord() {
+    CoinData data;
+    data.posX = 0.25f;
+    data.posY = -0.75f;
+    data.posZ = 0.125f;
+    data.rotX = 0.1f;
+    data.rotY = 0.2f;
+    data.rotZ = 0.3f;
+    data.rotW = 0.927362f;
+    data.coinValue = 5;
+    data.typeOfCoin = Effect::keyCoin;
+    data.id = "0f8fad5b-d9cb-469f-a165-70867728950e";
+    data.spawnID = 0;
+    data.objectName = "Key3";
+    data.coinID = 71;
+    data.rewardID = 13;
+    data.coinSize = 2;
+    return data;
+}
+
+TEST_F(SaveManagerTest, EveryFieldOfARecordSurvivesASaveAndALoad) {
+    CoinData other = FullRecord();
+    other.id = "";  // ignored: a record without identity is not kept
+    board.save->addCoin(other);
+    board.save->addCoin(FullRecord());
+    board.save->saveCoinData();
+    PrefsStore::CommitFrame();
+    const CoinSaveMap loaded = board.CrashAndReadSave();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded.at(FullRecord().id), FullRecord());
+}
+
+TEST_F(SaveManagerTest, AddUpdateAndRemoveActOnlyOnTheRecordsIdentity) {
+    CoinData record = FullRecord();
+    board.save->updateCoin(record);  // not registered: nothing
+    EXPECT_TRUE(board.save->savedCoins.empty());
+    board.save->addCoin(record);
+    CoinData moved = record;
+    moved.posX = 2.0f;
+    board.save->addCoin(moved);  // already held: kept as it was
+    EXPECT_EQ(board.save->savedCoins.at(record.id).posX, record.posX);
+    board.save->updateCoin(moved);
+    EXPECT_EQ(board.save->savedCoins.at(record.id).posX, 2.0f);
+    CoinData stranger = record;
+    stranger.id = "other";
+    board.save->Remove(stranger);
+    EXPECT_EQ(board.save->savedCoins.size(), 1u);
+    board.save->Remove(record);
+    EXPECT_TRUE(board.save->savedCoins.empty());
+}
+
+TEST_F(SaveManagerTest, APieceCountedOnTheCourtIsInTheSaveThatTheSameFrameCommits) {
+    CoinEffect* piece = board.Drop(4);
+    const std::string id = piece->coinData.id;
+    board.Step();  // one frame, long before the 5 s save
+    CoinSaveMap disk = board.CrashAndReadSave();
+    EXPECT_EQ(disk.count(id), 1u);
+    EXPECT_EQ(PrefsStore::GetInt("coin_type_usestr_3"), 1);
+
+    piece->SetDied();
+    piece->TryGetReward();
+    piece->DeleteSelf();
+    board.Step();
+    disk = board.CrashAndReadSave();
+    EXPECT_EQ(disk.count(id), 0u);
+    EXPECT_EQ(PrefsStore::GetInt("coin_type_usestr_3"), 0);
+}
+
+TEST_F(SaveManagerTest, PositionsAreWrittenOneSecondAfterStartThenEveryFiveSeconds) {
+    CoinEffect* piece = board.Drop(1, {0.0f, 0.0f, 0.05f});
+    const std::string id = piece->coinData.id;
+    const auto storedX = [&] {
+        return PrefsStoreSerializer::Load<CoinSaveMap>(SaveManager::StorageKey()).value().at(id).posX;
+    };
+    board.Step();
+    piece->transform()->SetLocalPosition({0.5f, 0.0f, 0.05f});
+    board.StepSeconds(0.8f);
+    EXPECT_EQ(storedX(), 0.0f);
+    board.StepSeconds(0.3f);
+    EXPECT_NEAR(storedX(), 0.5f, 1e-5f);
+    piece->transform()->SetLocalPosition({-0.5f, 0.0f, 0.05f});
+    board.StepSeconds(4.7f);
+    EXPECT_NEAR(storedX(), 0.5f, 1e-5f);
+    board.StepSeconds(0.3f);
+    EXPECT_NEAR(storedX(), -0.5f, 1e-5f);
+}
+
+TEST_F(SaveManagerTest, ARestoredBoardPutsEveryPieceBackWhereAndAsItWas) {
+    CoinEffect* big = board.Drop(1, {0.3f, 0.2f, 0.05f}, 10);
+    CoinEffect* second = board.Drop(1, {-0.3f, 0.4f, 0.05f}, 2);
+    CoinEffect* key = board.Drop(71, {-1.0f, -0.6f, 0.05f});
+    key->transform()->SetRotation(Quaternion::Euler(-90.0f, 30.0f, 0.0f));
+    board.Step();
+    const CoinSaveMap before = board.save->savedCoins;
+    const std::string bigID = big->coinData.id, secondID = second->coinData.id, keyID = key->coinData.id;
+    board.save->saveCoinData();
+    RestartBoard();
+
+    board.save->loadSavedCoinData();
+    board.Step();
+    // Same pieces under the same ids; the pose is compared below, up to float rounding.
+    ASSERT_EQ(board.save->savedCoins.size(), before.size());
+    for (const auto& [id, record] : board.save->savedCoins) {
+        const CoinData& old = before.at(id);
+        EXPECT_EQ(std::tie(record.id, record.coinID, record.rewardID, record.coinSize, record.coinValue,
+                           record.typeOfCoin, record.objectName),
+                  std::tie(old.id, old.coinID, old.rewardID, old.coinSize, old.coinValue, old.typeOfCoin,
+                           old.objectName));
+    }
+    std::vector<CoinEffect*> pieces = board.playField->GetComponentsInChildren<CoinEffect>();
+    ASSERT_EQ(pieces.size(), 3u);
+    for (CoinEffect* piece : pieces) {
+        const CoinData& record = before.at(piece->coinData.id);
+        SCOPED_TRACE(record.objectName);
+        EXPECT_EQ(piece->coinID, record.coinID);
+        EXPECT_EQ(piece->rewardID, record.rewardID);
+        EXPECT_EQ(piece->typeOfCoin, record.typeOfCoin);
+        EXPECT_NEAR(
+            Vector3::Distance(piece->transform()->localPosition(), {record.posX, record.posY, record.posZ}),
+            0.0f, 1e-5f);
+        EXPECT_LT(Quaternion::Angle(piece->transform()->rotation(),
+                                    Quaternion(record.rotX, record.rotY, record.rotZ, record.rotW)),
+                  0.01f);
+        Vector3 scale = Vector3::One();
+        if (piece->coinData.id == bigID) scale = CoinSpawner::MaxSize;
+        if (piece->coinData.id == secondID) scale = board.resources->TemplateScale(2);
+        EXPECT_NEAR(Vector3::Distance(piece->transform()->localScale(), scale), 0.0f, 1e-6f);
+    }
+    EXPECT_TRUE(before.count(keyID));
+}
+
+TEST_F(SaveManagerTest, ASavedPieceWithoutTemplateIsDroppedAndLetGoByTheCourt) {
+    CoinData ghost = FullRecord();
+    ghost.coinID = 60;
+    ghost.rewardID = 13;
+    board.wallet().AddRewardIDOnTheCourt(13);
+    board.save->addCoin(ghost);
+    board.save->saveCoinData();
+    RestartBoard();
+
+    board.save->loadSavedCoinData();
+    board.Step();
+    EXPECT_TRUE(board.save->savedCoins.empty());
+    EXPECT_TRUE(board.playField->GetComponentsInChildren<CoinEffect>().empty());
+    EXPECT_EQ(board.wallet().GetRewardAmountInCourt(13), 0);
+    EXPECT_TRUE(board.log.Contains(Debug::Level::Warning, "coin id 60"));
+    EXPECT_TRUE(board.CrashAndReadSave().empty());
+}
+
+TEST_F(SaveManagerTest, AnUnreadableSaveIsDeletedWithAWarningAndTheBoardStartsEmpty) {
+    PrefsStore::SetString(SaveManager::StorageKey(), "not base64 at all!");
+    board.save->loadSavedCoinData();
+    EXPECT_TRUE(board.log.Contains(Debug::Level::Warning,
+                                   "Unable to deserialize data for key, deleting: Main_CoinSaveData"));
+    EXPECT_FALSE(PrefsStore::HasKey(SaveManager::StorageKey()));
+    EXPECT_TRUE(board.save->savedCoins.empty());
+    EXPECT_TRUE(board.playField->GetComponentsInChildren<CoinEffect>().empty());
+}
+
+TEST_F(SaveManagerTest, AnEmptyBoardSavesAnEmptyMapThatTheNextStartFindsEmpty) {
+    board.save->ClearAll();
+    EXPECT_TRUE(PrefsStore::HasKey(SaveManager::StorageKey()));
+    RestartBoard();
+    board.save->loadSavedCoinData();
+    EXPECT_TRUE(board.save->savedCoins.empty());
+    // What the board start then does: a preset.
+    board.save->LoadPreCoins();
+    EXPECT_GE(board.playField->GetComponentsInChildren<CoinEffect>().size(), 40u);
+}
+
+TEST_F(SaveManagerTest, APresetTakesItsIdsInOrderBottomToTopStackByStack) {
+    PreCoinData layout;
+    layout.list = {{-1.0f, 0.0f, 0.025f, 0.0f, 0.0f, 1.0f, 0.0f, 0},
+                   {0.0f, 0.5f, 0.025f, 0.0f, 0.0f, 0.8f, 0.6f, 2},
+                   {0.5f, -0.5f, 0.025f, 0.0f, 0.0f, 1.0f, 0.0f, 1}};
+    board.save->preCoinData = {layout};
+    Random::Seed(7);
+    Random::Range(0, 1);
+    const std::vector<int> expected = board.wallet().ResetAllCoin(6);
+    ASSERT_EQ(expected.size(), 6u);
+    Random::Seed(7);
+    board.save->LoadPreCoins();
+
+    // Children in creation order: the bottom piece first, then the ones on it.
+    std::vector<CoinEffect*> pieces = board.playField->GetComponentsInChildren<CoinEffect>();
+    ASSERT_EQ(pieces.size(), 6u);
+    const int stackOf[] = {0, 1, 1, 1, 2, 2};
+    float height = 0.0f;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE("piece " + std::to_string(i));
+        EXPECT_EQ(pieces[i]->coinID, expected[i]);
+        const PreCoinPos& stack = layout.list[static_cast<std::size_t>(stackOf[i])];
+        if (i == 0 || stackOf[i] != stackOf[i - 1]) height = 0.0f;
+        EXPECT_NEAR(pieces[i]->transform()->localPosition().z, stack.z + height, 1e-5f);
+        height += board.resources->TemplateHeight(expected[i]);
+        const Quaternion q = pieces[i]->transform()->localRotation();
+        EXPECT_FLOAT_EQ(q.z, stack.rw);
+        EXPECT_FLOAT_EQ(q.w, stack.rz);
+        // Counted on the court and registered in the save at once.
+        EXPECT_EQ(board.save->savedCoins.count(pieces[i]->coinData.id), 1u);
+    }
+    int counted = 0;
+    for (int n : board.wallet().useCoinAmount)
+        counted += n;
+    EXPECT_EQ(counted, 6);
+}
+
+TEST_F(SaveManagerTest, TheShippedPresetsLayOutFortyToNinetyPiecesOnTheTable) {
+    ASSERT_GE(board.save->preCoinData.size(), 3u);
+    for (const PreCoinData& layout : board.save->preCoinData) {
+        int pieces = 0;
+        for (const PreCoinPos& stack : layout.list) {
+            pieces += stack.amount + 1;
+            EXPECT_LE(stack.amount, 2);
+            EXPECT_GT(stack.x, -2.3f);
+            EXPECT_LT(std::abs(stack.y), 1.5f);
+        }
+        EXPECT_GE(pieces, 40);
+        EXPECT_LE(pieces, 90);
+    }
+}
+
+}  // namespace
