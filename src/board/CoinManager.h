@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/CoinBoardLink.h"
 #include "platform/clock/DateTime.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
+
+class RewardInCustomEvent;
 
 class Bumpers;
 class CoinShootCtrlBase;
@@ -35,6 +40,11 @@ public:
     void PauseGame();
     void ContinueGame();
     void CheckNewTheme();
+    // The cash-out service answered a forwarded reward (whatever the outcome): refresh the balance,
+    // at most once per 5 s of a burst of answers.
+    void OnLaunchBack(bool success, const std::optional<RewardInCustomEvent>& result);
+    // At least rewardWaitTime of trusted time since the last reward request.
+    bool PoliceCheck() const;
 
     // CoinBoardLink.
     void TryGetReward() override;
@@ -74,6 +84,7 @@ public:
     void ShowShakeTextAni();
     void ShowNickelTextAni();
     void ShowKeyTextAni();
+    void ShowSweetAni2();
 
     static CoinManager* sInstance;
     static constexpr float rewardWaitTime = 0.1f;
@@ -100,4 +111,23 @@ public:
     // This run's tally for the summary line (not saved): pieces taken by a win zone, by a loss zone.
     int piecesWon = 0;
     int piecesLost = 0;
+
+    // The HUD's prefs key of the forced first product-prize visit.
+    static constexpr const char* kFirstClearShowProductKey = "first_clear_out_show_product_panel";
+
+private:
+    Routine IPopReward();
+    Routine IGetRewardTimer();
+    Routine IDelayUpdateTime();
+    Routine ITryProductPanel();
+    // Local-ledger installations book the whole queue at once.
+    void FastGetReward();
+    void TryForceShowProduct();
+    void ForceShowProduct();
+    void DelayStartLHJ();
+    void StartLHJGame();
+    // Shows the banner and hides it after the given seconds; a missing banner is skipped.
+    void ShowBanner(const Handle<GameObject>& banner, float hideAfter);
+
+    RoutineHandle productTimer;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
+#include "platform/engine/Routine.h"
 #include "platform/engine/RoutineHandle.h"
 
 class CoinManager;
@@ -20,6 +21,9 @@ public:
     void StartTapHereTimer();
     void StopTapHereTimer();
 
+    // Seconds without a tap before the hint blinks.
+    static constexpr float kQuietSeconds = 30.0f;
+
     Handle<SaveManager> saveManager;
     Handle<CoinSpawner> coinSpawner;
     Handle<CoinManager> coinManager;
@@ -27,4 +31,12 @@ public:
     float clickTime = -100.0f;
     int showCount = 0;
     RoutineHandle tapHereTimer;
+
+private:
+    Routine ICheckTapHere();
+    Routine IShowTapHere();
+    void ShowHint(bool show);
+    // A tap with an empty purse: the buy-coin panel, now and then the lucky-draw invitation, or the
+    // out-of-coins message once no advert grants are left today.
+    void OnOutOfCoins();
 };

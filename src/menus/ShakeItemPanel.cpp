@@ -1,3 +1,13 @@
 #include "menus/ShakeItemPanel.h"
 
-void ShakeItemPanel::AddUseItem() {}
+#include "board/CoinManager.h"
+#include "board/CoinSpawner.h"
+#include "board/EffectsManager.h"
+
+// A won piece shakes at once, even during the item's cooldown, and leaves the cooldown alone.
+void ShakeItemPanel::AddUseItem() {
+    CoinManager* board = CoinManager::sInstance;
+    if (!board) return;
+    if (board->coinSpawner) board->coinSpawner->PopBigCoin();
+    if (board->effectsManager) board->effectsManager->triggerEarthShakeEffect();
+}
