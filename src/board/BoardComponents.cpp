@@ -17,6 +17,7 @@
 #include "board/CollectBoxCtrl.h"
 #include "board/EffectsManager.h"
 #include "board/FlyEffectCtrl.h"
+#include "board/NewSlotMachine.h"
 #include "board/NormalResCtrl.h"
 #include "board/Pusher.h"
 #include "board/SaveManager.h"
@@ -49,6 +50,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<FlyEffectCtrl>("FlyEffectCtrl");
     registry.Register<TouchClickArea>("TouchClickArea");
     registry.Register<UITouchListener>("UITouchListener");
+    registry.Register<NewSlotMachine>("NewSlotMachine");
     registry.Register<MainMenu>("MainMenu");
     registry.Register<MoneyPanel>("MoneyPanel");
 }
