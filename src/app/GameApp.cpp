@@ -4,6 +4,7 @@
 #include <random>
 #include <system_error>
 
+#include "ads/AdsHelper.h"
 #include "core/GameComponents.h"
 #include "core/GameMain.h"
 #include "core/GlobalConfig.h"
@@ -52,6 +53,7 @@ bool GameApp::Boot() {
 
     GlobalConfig::DeclareSettings();
     OutsideServices::DeclareSettings();
+    AdsHelper::DeclareSettings();
     Settings::Load(mDataDir);
 
     if (!PrefsStore::OpenFile(DataDirectory::StoreFile(mDataDir))) {

@@ -1,6 +1,7 @@
 #include "core/GameComponents.h"
 
 #include "ads/AdCtrl.h"
+#include "ads/AdsComponents.h"
 #include "board/BoardComponents.h"
 #include "core/GameMain.h"
 #include "core/InitScene.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AdCtrl>("AdCtrl");
     registry.Register<IAPManager>("IAPManager");
     registry.Register<NewbieCtrl>("NewbieCtrl");
+    RegisterAdsComponents(registry);
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);

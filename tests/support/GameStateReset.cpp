@@ -1,5 +1,6 @@
 #include "GameStateReset.h"
 
+#include "ads/AdsControllerInGame.h"
 #include "core/DataMgr.h"
 #include "core/GameMain.h"
 #include "core/InitScene.h"
@@ -38,4 +39,5 @@ void GameStateReset::Reset() {
     ProductRewardCtrl::SetCanForceShowForTests(false);
     LocalZorbit::Shutdown();
     LanguageCtrl::Shutdown();
+    AdsControllerInGame::lastAdsShowTime = -1;
 }
