@@ -17,13 +17,25 @@
 #include "board/CollectBoxCtrl.h"
 #include "board/EffectsManager.h"
 #include "board/FlyEffectCtrl.h"
+#include "board/NewColumn.h"
 #include "board/NewSlotMachine.h"
+#include "board/NewZZPMachine.h"
 #include "board/NormalResCtrl.h"
 #include "board/Pusher.h"
 #include "board/SaveManager.h"
 #include "board/TouchClickArea.h"
 #include "board/UITouchListener.h"
+#include "menus/LanguagePanel.h"
+#include "menus/LevelUpPanel.h"
 #include "menus/MainMenu.h"
+#include "menus/MainMenuManager.h"
+#include "menus/RatingPanel.h"
+#include "menus/SettingPanel.h"
+#include "menus/ShakeItemPanel.h"
+#include "menus/StarChanging.h"
+#include "menus/StarClickHandler.h"
+#include "menus/SuperShakePanel.h"
+#include "menus/WallItemPanel.h"
 #include "money/MoneyPanel.h"
 #include "platform/engine/ComponentRegistry.h"
 
@@ -51,6 +63,18 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<TouchClickArea>("TouchClickArea");
     registry.Register<UITouchListener>("UITouchListener");
     registry.Register<NewSlotMachine>("NewSlotMachine");
+    registry.Register<NewColumn>("NewColumn");
+    registry.Register<NewZZPMachine>("NewZZPMachine");
     registry.Register<MainMenu>("MainMenu");
+    registry.Register<MainMenuManager>("MainMenuManager");
+    registry.Register<LevelUpPanel>("LevelUpPanel");
+    registry.Register<WallItemPanel>("WallItemPanel");
+    registry.Register<ShakeItemPanel>("ShakeItemPanel");
+    registry.Register<SuperShakePanel>("SuperShakePanel");
+    registry.Register<SettingPanel>("SettingPanel");
+    registry.Register<RatingPanel>("RatingPanel");
+    registry.Register<StarChanging>("StarChanging");
+    registry.Register<StarClickHandler>("StarClickHandler");
+    registry.Register<LanguagePanel>("LanguagePanel");
     registry.Register<MoneyPanel>("MoneyPanel");
 }

@@ -1,31 +1,134 @@
+// The HUD's creation, its panels and feature openers, and the side-game queue. Counters, the slot gate
+// and the counting effects are in MainMenu_Counters.cpp; free coins and item timers in
+// MainMenu_Timers.cpp.
 #include "menus/MainMenu.h"
 
 #include "board/CoinManager.h"
+#include "board/NewSlotMachine.h"
 #include "core/GameMain.h"
-#include "economy/CoinCtrl.h"
+#include "menus/LevelUpPanel.h"
+#include "platform/engine/ComponentData.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Text.h"
+#include "platform/widgets/animation/AnimationPlayer.h"
+#include "ui/AudioManager.h"
 
 MainMenu* MainMenu::sInstance = nullptr;
+bool MainMenu::isShowWaring = false;
+bool MainMenu::IsShowProductSceneCloseAni = false;
 
 namespace {
 
 constexpr const char* kProductScene = "ProductReward";
+constexpr const char* kLuckyDrawScene = "LuckyDrawScene";
+constexpr float kNextSideGameDelay = 0.5f;
+// The close button of a side-game shell panel, below the panel.
+constexpr const char* kSideGameCloseButton = "Panel/CloseBtn";
 
 }  // namespace
 
-void MainMenu::Read(const ComponentData&) {}
+void MainMenu::Read(const ComponentData& data) {
+    shakeBtn = data.GetRef<Button>("shakeBtn");
+    wallBtn = data.GetRef<Button>("wallBtn");
+    settingBtn = data.GetRef<Button>("settingBtn");
+    ldBtn = data.GetRef<Button>("ldBtn");
+    redeemBtn = data.GetRef<Button>("redeemBtn");
+    fruitBtn = data.GetRef<Button>("fruitBtn");
+    bigShopBtn = data.GetRef<Button>("bigShopBtn");
+    themeBtn = data.GetRef<Button>("themeBtn");
+    chestBtn = data.GetRef<Button>("chestBtn");
+    productBtn = data.GetRef<Button>("productBtn");
+    beerBtn = data.GetRef<Button>("beerBtn");
+    normalMenuBtn = data.GetRef<Button>("normalMenuBtn");
+    activityCoinBtn = data.GetRef<Button>("activityCoinBtn");
+    ldTips = data.GetObjectRef("ldTips");
+    chestRedPoint = data.GetObjectRef("chestRedPoint");
+    menuRedPoint = data.GetObjectRef("menuRedPoint");
+    itemFreeRedPoint = data.GetObjectRefs("itemFreeRedPoint");
+    curCoinText = data.GetRef<Text>("curCoinText");
+    lhjCountText = data.GetRef<Text>("lhjCountText");
+    nextCoinTimeText = data.GetRef<Text>("nextCoinTimeText");
+    newLevelText = data.GetRef<Text>("newLevelText");
+    expText = data.GetRef<Text>("expText");
+    itemCDTextList = data.GetRefs<Text>("itemCDTextList");
+    restCoinText = data.GetRefs<Text>("restCoinText");
+    restCoinSpr = data.GetStrings("restCoinSpr");
+    restCoinIcon = data.GetRef<Image>("restCoinIcon");
+    expFill = data.GetRef<Image>("expFill");
+    addCoinAni = data.GetObjectRef("addCoinAni");
+    restCoinAni = data.GetRef<AnimationPlayer>("restCoinAni");
+    lhjCountAni = data.GetRef<AnimationPlayer>("lhjCountAni");
+    slotMachine = data.GetRef<NewSlotMachine>("slotMachine");
+    for (const char* name : kPanelNames) {
+        if (Handle<GameObject> panel = data.GetObjectRef(name)) panels[name] = panel;
+    }
+}
+
 void MainMenu::Awake() {
     sInstance = this;
 }
+
+void MainMenu::Start() {
+    WireButtons();
+    if (Button* beer = beerBtn.Get()) beer->gameObject()->SetActive(false);
+    UpdateUI();
+    CheckBtns();
+    CheckItemBtn();
+    HideLDBtnTips();
+    IsShowProductSceneCloseAni = false;
+}
+
 void MainMenu::OnDestroy() {
     if (sInstance == this) sInstance = nullptr;
 }
 
+void MainMenu::WireButtons() {
+    const std::pair<Handle<Button>*, void (MainMenu::*)()> actions[] = {
+        {&shakeBtn, &MainMenu::OnShakeGround},     {&wallBtn, &MainMenu::OnOpenWall},
+        {&normalMenuBtn, &MainMenu::OnOpenNewMenu}, {&settingBtn, &MainMenu::OnOpenSetting},
+        {&ldBtn, &MainMenu::OnOpenLDScene},         {&redeemBtn, &MainMenu::OnOpenRedeemPanel},
+        {&bigShopBtn, &MainMenu::OnOpenBigShop},    {&chestBtn, &MainMenu::OnOpenCollectKey},
+    };
+    for (const auto& [button, action] : actions) {
+        if (Button* b = button->Get()) {
+            b->onClick.AddListener([this, action = action] {
+                AudioManager::NormalButtonClick();
+                (this->*action)();
+            });
+        }
+    }
+    if (Button* product = productBtn.Get()) {
+        product->onClick.AddListener([this] {
+            AudioManager::NormalButtonClick();
+            OnShowProductScene(1);
+        });
+    }
+    // The side-game shells close with their own button; closing counts as taking the reward.
+    for (const char* name : {"breakEggPanel", "hitMousePanel"}) {
+        GameObject* panel = PanelObject(name);
+        GameObject* close = panel ? panel->FindChild(kSideGameCloseButton) : nullptr;
+        if (Button* b = close ? close->GetComponent<Button>() : nullptr) {
+            b->onClick.AddListener([this, panelName = std::string(name)] {
+                AudioManager::CloseButtonClick();
+                CloseSideGame(panelName);
+            });
+        }
+    }
+}
+
 // ---- Panels -----------------------------------------------------------------------------------------
+
+GameObject* MainMenu::PanelObject(const std::string& panelName) const {
+    const auto found = panels.find(panelName);
+    return found == panels.end() ? nullptr : found->second.Get();
+}
 
 bool MainMenu::IsShowedPanel() const {
     for (const char* panel : kTapBlockingPanels) {
-        if (openPanels.contains(panel)) return true;
+        if (IsPanelOpen(panel)) return true;
     }
     return false;
 }
@@ -38,12 +141,19 @@ bool MainMenu::IsKeyRewardPanelShown() const {
 }
 
 void MainMenu::OpenPanel(const std::string& panelName) {
-    openPanels.insert(panelName);
+    if (GameObject* panel = PanelObject(panelName))
+        panel->SetActive(true);
+    else
+        openPanels.insert(panelName);
 }
 void MainMenu::ClosePanel(const std::string& panelName) {
-    openPanels.erase(panelName);
+    if (GameObject* panel = PanelObject(panelName))
+        panel->SetActive(false);
+    else
+        openPanels.erase(panelName);
 }
 bool MainMenu::IsPanelOpen(const std::string& panelName) const {
+    if (const GameObject* panel = PanelObject(panelName)) return panel->activeSelf();
     return openPanels.contains(panelName);
 }
 
@@ -52,65 +162,151 @@ int MainMenu::PanelRequests(const std::string& panelName) const {
     return found == panelRequests.end() ? 0 : found->second;
 }
 
-void MainMenu::CountRequest(const std::string& panelName) {
+bool MainMenu::ShowPanel(const std::string& panelName, bool refresh, const std::string& argument) {
     ++panelRequests[panelName];
+    GameObject* panel = PanelObject(panelName);
+    if (!panel) return false;
+    panel->SetActive(true);
+    if (refresh) SendToPanel(panelName, "UpdateUI", argument);
+    return true;
 }
 
-// The screens below come with the HUD; until then the board's requests are counted and nothing is shown
-// (so nothing is left open that no one could close).
-void MainMenu::OpenBuyCoinPanel() {
-    CountRequest("buyCoinPanel");
-}
-void MainMenu::ShowLDRecommendPanel() {
-    CountRequest("ldRecommendPanel");
-}
-void MainMenu::ShowLevelUpPanel() {
-    CountRequest("levelUpPanel");
-}
-void MainMenu::ShowBreakEggPanel() {
-    CountRequest("breakEggPanel");
-}
-void MainMenu::ShowHitMousePanel() {
-    CountRequest("hitMousePanel");
+// Panels of other screens answer by message handler, so the HUD needs none of their headers.
+void MainMenu::SendToPanel(const std::string& panelName, const std::string& method, const std::string& argument) {
+    GameObject* panel = PanelObject(panelName);
+    if (!panel) return;
+    for (const auto& component : panel->components()) {
+        if (const Behaviour::MessageHandler* handler = component->FindMessageHandler(method)) (*handler)(argument);
+    }
 }
 
-// No side game is queued without its panels, so the board simply goes on.
-void MainMenu::TryShowNextBreakEgg() {
-    if (CoinManager::sInstance) CoinManager::sInstance->ContinueGame();
-}
+// ---- Feature openers --------------------------------------------------------------------------------
 
+void MainMenu::OnShakeGround() {
+    GameMain::Upload103("push_shake_click", "", "", "");
+    ShowPanel("shakeItemPanel");
+}
+void MainMenu::OnOpenWall() {
+    GameMain::Upload103("push_wall_click", "", "", "");
+    ShowPanel("wallItemPanel");
+}
+void MainMenu::OnOpenNewMenu() {
+    ShowPanel("normalMenuPanel");
+}
+void MainMenu::OnOpenSetting() {
+    ShowPanel("settingPanel", false);
+}
+void MainMenu::OnOpenLDScene() {
+    GameMain::Upload103("lhj_show", "", "1", "");
+    SceneManager::LoadScene(kLuckyDrawScene);
+}
+void MainMenu::OnOpenRedeemPanel() {
+    GameMain::Upload103("push_cashout_open", "", "", "");
+    ShowPanel("redeemPanel");
+}
+void MainMenu::OpenFruitPanel() {
+    ShowPanel("fruitPanel");
+}
+void MainMenu::OnOpenBigShop() {
+    ShowPanel("bigShopPanel");
+}
+void MainMenu::OnOpenTheme() {
+    ShowPanel("lockThemePanel");
+}
+void MainMenu::OnOpenCollectKey() {
+    ShowPanel("collectKeyPanel");
+}
 void MainMenu::OnShowProductScene(int showType) {
     GameMain::Upload103("bonus_show", std::to_string(showType), "", "");
     SceneManager::LoadScene(kProductScene);
 }
-
-// ---- Counters ---------------------------------------------------------------------------------------
-
-void MainMenu::UpdateUI() {
-    CheckChestState();
-    UpdateCoinText();
-    UpdateLHJCount();
-    UpdateExp();
-    UpdateActivityCoin();
+void MainMenu::OpenBuyCoinPanel() {
+    ShowPanel("buyCoinPanel");
 }
-void MainMenu::UpdateCoinText() {}
-void MainMenu::UpdateExp() {}
-void MainMenu::UpdateActivityCoin() {}
-void MainMenu::UpdateLHJCount() {}
-void MainMenu::CheckItemBtn() {}
-void MainMenu::CheckChestState() {}
-void MainMenu::PlayAddCountAni(int, float) {}
-void MainMenu::PlayRestCoinAni(int, int) {}
-
-// ---- Slot machine -----------------------------------------------------------------------------------
-
-void MainMenu::AddLhjCount() {
-    if (CoinCtrl* wallet = CoinCtrl::sInstance) wallet->AddLHJPlayChance();
-    UpdateLHJCount();
-    StartLHJGame();
+void MainMenu::ShowLDRecommendPanel() {
+    ShowPanel("ldRecommendPanel");
+}
+void MainMenu::ShowLanguagePanel() {
+    ShowPanel("languagePanel");
+}
+void MainMenu::ShowCashOutPanel(int showPart) {
+    ShowPanel("cashOutPanel", true, std::to_string(showPart));
+}
+void MainMenu::ShowKeyRewardPanel(const std::vector<int>& rewardList, int boxLevel, int panelType) {
+    keyRewardList = rewardList;
+    keyRewardBoxLevel = boxLevel;
+    keyRewardPanelType = panelType;
+    if (ShowPanel("keyRewardPanel", false)) SendToPanel("keyRewardPanel", "UpdateRewardUI", "");
+}
+void MainMenu::ShowRatingPanel() {
+    ShowPanel("ratingPanel", false);
+}
+void MainMenu::ShowSuperShakeReward() {
+    ShowPanel("superShakePanel");
+}
+void MainMenu::ShowLevelUpPanel() {
+    if (!ShowPanel("levelUpPanel", false)) return;
+    if (LevelUpPanel* panel = PanelObject("levelUpPanel")->GetComponent<LevelUpPanel>()) panel->UpdateUI();
+}
+void MainMenu::PlayUnlockAni(int themeID) {
+    if (!ShowPanel("lockThemePanel", false)) return;
+    SendToPanel("lockThemePanel", "SetTheme", std::to_string(themeID));
+    SendToPanel("lockThemePanel", "PlayUnlockAni", "");
+}
+void MainMenu::OnClearAll() {
+    if (CoinManager::sInstance) CoinManager::sInstance->ClearAll();
 }
 
-// The board's slot machine comes later; a spin attempt only refreshes the counter.
-void MainMenu::StartLHJGame() {
-    UpdateLHJCount();
+// ---- Side-game queue --------------------------------------------------------------------------------
+
+bool MainMenu::IsSideGameOpen() const {
+    return IsPanelOpen("collectKeyPanel") || IsPanelOpen("breakEggPanel") || IsPanelOpen("hitMousePanel");
+}
+
+// Without its panel in the scene a side game is only counted: pausing the board for a panel that cannot
+// be closed would stop the board for good.
+void MainMenu::ShowHitMousePanel() {
+    if (IsSideGameOpen()) {
+        ++hitMouseRewardCount;
+        return;
+    }
+    if (!PanelObject("hitMousePanel")) {
+        ++panelRequests["hitMousePanel"];
+        return;
+    }
+    if (CoinManager::sInstance) CoinManager::sInstance->PauseGame();
+    ShowPanel("hitMousePanel", false);
+    GameMain::Upload103("push_mole_play", "", "", "");
+    SendToPanel("hitMousePanel", "InitGame", "");
+}
+
+void MainMenu::ShowBreakEggPanel() {
+    if (IsSideGameOpen()) {
+        ++breakEggRewardCount;
+        return;
+    }
+    if (!PanelObject("breakEggPanel")) {
+        ++panelRequests["breakEggPanel"];
+        return;
+    }
+    if (CoinManager::sInstance) CoinManager::sInstance->PauseGame();
+    ShowPanel("breakEggPanel", false);
+    SendToPanel("breakEggPanel", "ResetGame", "");
+}
+
+void MainMenu::TryShowNextBreakEgg() {
+    if (breakEggRewardCount > 0) {
+        --breakEggRewardCount;
+        Invoke([this] { ShowBreakEggPanel(); }, kNextSideGameDelay);
+    } else if (hitMouseRewardCount > 0) {
+        --hitMouseRewardCount;
+        Invoke([this] { ShowHitMousePanel(); }, kNextSideGameDelay);
+    } else if (CoinManager::sInstance) {
+        CoinManager::sInstance->ContinueGame();
+    }
+}
+
+void MainMenu::CloseSideGame(const std::string& panelName) {
+    ClosePanel(panelName);
+    TryShowNextBreakEgg();
 }

@@ -5,6 +5,13 @@
 #include "economy/CoinCtrl.h"
 #include "menus/MainMenu.h"
 
+WallItemPanel::WallItemPanel() : ItemPanel(CoinCtrl::WALL_ITEM) {}
+
+void WallItemPanel::ApplyItem() {
+    CoinManager* board = CoinManager::sInstance;
+    if (board && board->bumperWall) board->bumperWall->OpenWall();
+}
+
 // A won piece is free: no use is spent. A wall already up stays up one more period on top of what is left.
 void WallItemPanel::AddUseItem() {
     CoinCtrl* wallet = CoinCtrl::sInstance;

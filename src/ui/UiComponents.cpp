@@ -11,6 +11,7 @@
 #include "ui/MessageBox.h"
 #include "ui/RemoveAfter.h"
 #include "ui/ScreenUnit.h"
+#include "ui/ToggleButton.h"
 
 void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<LanguageText>("LanguageText");
@@ -23,4 +24,5 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<HideAfter>("HideAfter");
     registry.Register<RemoveAfter>("RemoveAfter");
     registry.Register<GameObjContainer>("GameObjContainer");
+    registry.Register<ToggleButton>("ToggleButton");
 }
