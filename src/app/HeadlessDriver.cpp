@@ -4,8 +4,11 @@
 #include <cmath>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <thread>
 
+#include "app/AutoplayBot.h"
+#include "app/BoardSummary.h"
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
 #include "platform/engine/Engine.h"
@@ -42,6 +45,9 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     double secondsLimit = options.seconds ? *options.seconds : (options.frames ? -1.0 : kDefaultSeconds);
 
     FrameStats stats;
+    std::optional<AutoplayBot> bot;
+    if (options.autoplay) bot.emplace(app.seed());
+    BoardSummary board;
     const Clock::time_point runStart = Clock::now();
     Clock::time_point nextFrame = runStart;
     long long frames = 0;
@@ -51,10 +57,12 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
         if (frameLimit >= 0 && frames >= frameLimit) break;
         if (secondsLimit >= 0 && app.simulatedSeconds() + 1e-9 >= secondsLimit) break;
 
+        if (bot) bot->BeforeFrame(app.simulatedSeconds());
         const Clock::time_point frameStart = Clock::now();
         app.Step(kFrameSeconds);
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
+        board.AfterFrame();
 
         if (app.StartupFailed()) {
             std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
@@ -75,6 +83,8 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     const double simulated = app.simulatedSeconds();
     const std::uint64_t seed = app.seed();
     const std::string scene = SceneManager::GetActiveScene().name;
+    nlohmann::ordered_json boardKeys;
+    board.Write(boardKeys, bot ? bot->taps() : 0);
     app.Shutdown();
 
     nlohmann::ordered_json summary;
@@ -84,6 +94,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     summary["frame_ms"] = {{"median", stats.Median()}, {"p99", stats.P99()}};
     summary["seed"] = seed;
     summary["scene"] = scene;
+    summary.update(boardKeys);
     out << summary.dump() << std::endl;
     return 0;
 }

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+class CoinCtrl;
+
+// Watches the board after every frame of a run and adds what it saw to the run's summary line: the
+// purse, pieces on the board, won and lost, slot chances and levels, pieces that sank into the table
+// and stayed there (below_table) or dipped in for a moment (table_dips; each piece counted once in
+// each), and frames on which the economy's court counters (pieces per catalogue id 1-9
+// and per reward id) disagree with the live pieces under the play field. A piece counts until it is
+// marked dead.
+class BoardSummary {
+public:
+    // Table top and its x/z extent in the board's frame; a centre this far below the top is sunk.
+    static constexpr float kTableTop = 0.0f;
+    static constexpr float kTableHalfDepth = 2.3f;
+    static constexpr float kTableHalfWidth = 1.5f;
+    static constexpr float kSinkTolerance = 0.01f;
+    // A piece tipping over an edge dips below the top with its centre a hair inside the rim; only
+    // centres this far inside the edges count.
+    static constexpr float kEdgeMargin = 0.03f;
+    // A piece below the top this many frames in a row (a sixth of a second) is stuck in the table; a
+    // shorter dip is a hard landing the solver pushes back out.
+    static constexpr int kStuckFrames = 10;
+
+    // Checks the board as it stands after a frame; does nothing while no board scene is loaded.
+    void AfterFrame();
+
+    // Adds the board keys; reads the economy and the board, so call it before they are taken down.
+    void Write(nlohmann::ordered_json& summary, int taps) const;
+
+    int belowTable() const { return static_cast<int>(mSunk.size()); }
+    int tableDips() const { return static_cast<int>(mDipped.size()); }
+    long long courtMismatchFrames() const { return mMismatchFrames; }
+    int piecesOnBoard() const { return mPiecesOnBoard; }
+    // Whether the last checked frame had its counters in agreement.
+    bool lastFrameAgreed() const { return mLastAgreed; }
+
+private:
+    void ReportFirstMismatch(const CoinCtrl& economy) const;
+
+    std::unordered_set<int> mSunk;
+    std::unordered_set<int> mDipped;
+    std::unordered_map<int, int> mBelowFrames;  // pieces below the top now: frames in a row
+    std::unordered_map<int, int> mBelowNext;
+    std::vector<int> mCoinCount;
+    std::vector<int> mRewardCount;
+    long long mMismatchFrames = 0;
+    int mBoardId = 0;
+    int mPiecesOnBoard = 0;
+    bool mLastAgreed = true;
+};
