@@ -31,14 +31,14 @@ void BoardSummary::AfterFrame() {
         const CoinEffect* coin = piece->GetComponent<CoinEffect>();
         if (!coin || coin->IsDied()) continue;
         ++live;
-        if (coin->coinID >= 1 && coin->coinID <= static_cast<int>(mCoinCount.size())) ++mCoinCount[coin->coinID - 1];
+        if (coin->coinID >= 1 && coin->coinID <= static_cast<int>(mCoinCount.size()))
+            ++mCoinCount[coin->coinID - 1];
         if (coin->rewardID >= 1 && coin->rewardID <= static_cast<int>(mRewardCount.size()))
             ++mRewardCount[coin->rewardID - 1];
 
         const Vector3 centre = child->position();
         if (std::fabs(centre.x) <= kTableHalfDepth - kEdgeMargin &&
-            std::fabs(centre.z) <= kTableHalfWidth - kEdgeMargin &&
-            centre.y < kTableTop - kSinkTolerance) {
+            std::fabs(centre.z) <= kTableHalfWidth - kEdgeMargin && centre.y < kTableTop - kSinkTolerance) {
             const int id = piece->instanceId();
             const auto before = mBelowFrames.find(id);
             const int frames = (before == mBelowFrames.end() ? 0 : before->second) + 1;
@@ -60,17 +60,19 @@ void BoardSummary::AfterFrame() {
 
 void BoardSummary::ReportFirstMismatch(const CoinCtrl& economy) const {
     std::string differences;
-    const auto compare = [&](const char* what, const std::vector<int>& counted, const std::vector<int>& seen) {
+    const auto compare = [&](const char* what, const std::vector<int>& counted,
+                             const std::vector<int>& seen) {
         for (std::size_t i = 0; i < counted.size() && i < seen.size(); ++i) {
             if (counted[i] == seen[i]) continue;
             differences += std::string(differences.empty() ? "" : "; ") + what + " " + std::to_string(i + 1) +
-                           " counted " + std::to_string(counted[i]) + ", on the board " + std::to_string(seen[i]);
+                           " counted " + std::to_string(counted[i]) + ", on the board " +
+                           std::to_string(seen[i]);
         }
     };
     compare("coin id", economy.useCoinAmount, mCoinCount);
     compare("reward id", economy.useRewardAmount, mRewardCount);
-    Debug::LogWarning("court counters disagree with the board at frame " + std::to_string(Time::frameCount()) +
-                      ": " + differences);
+    Debug::LogWarning("court counters disagree with the board at frame " +
+                      std::to_string(Time::frameCount()) + ": " + differences);
 }
 
 void BoardSummary::Write(nlohmann::ordered_json& summary, int taps) const {

@@ -1,0 +1,81 @@
+#include "app/BoardSummary.h"
+
+#include <gtest/gtest.h>
+
+#include "board/CoinSpawner.h"
+#include "fixtures/board_controller/BoardControllerWorld.h"
+
+namespace {
+
+class BoardSummaryTest : public BoardControllerWorld {
+protected:
+    // One prize coin on the board, held at height y for the given frames, then put back on the table.
+    void HoldPieceAt(float y, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            piece->transform()->SetPosition({0.0f, y, 0.0f});
+            Step();
+            summary.AfterFrame();
+        }
+        piece->transform()->SetPosition({0.0f, 0.025f, 0.0f});
+        Step();
+        summary.AfterFrame();
+    }
+
+    void SetUp() override {
+        BuildBoard();
+        Step(2);
+        summary.AfterFrame();
+        spawner->PopRamdomObj(1, 0);
+        Step();
+        summary.AfterFrame();
+        ASSERT_EQ(Pieces().size(), 1u);
+        piece = Pieces().front()->gameObject();
+    }
+
+    BoardSummary summary;
+    GameObject* piece = nullptr;
+};
+
+// A hard landing that the solver pushes back out within a few frames is a dip; a piece that stays in
+// the table is stuck. Either way a piece is counted once.
+TEST_F(BoardSummaryTest, APieceDippingIntoTheTableIsADipAndOneStayingInIsStuck) {
+    struct Case {
+        const char* name;
+        std::vector<int> spells;  // frames in a row below the top, spells apart
+        int dips;
+        int stuck;
+    };
+    const Case cases[] = {
+        {"never below", {}, 0, 0},
+        {"a short dip", {3}, 1, 0},
+        {"two short dips", {4, 4}, 1, 0},
+        {"just short of stuck", {BoardSummary::kStuckFrames - 1}, 1, 0},
+        {"stuck", {BoardSummary::kStuckFrames}, 1, 1},
+        {"stuck twice", {BoardSummary::kStuckFrames + 5, BoardSummary::kStuckFrames}, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        summary = BoardSummary{};
+        // A new summary takes its first look at the board on the next frame.
+        Step();
+        summary.AfterFrame();
+        for (int frames : c.spells)
+            HoldPieceAt(-0.02f, frames);
+        EXPECT_EQ(summary.tableDips(), c.dips);
+        EXPECT_EQ(summary.belowTable(), c.stuck);
+    }
+}
+
+TEST_F(BoardSummaryTest, APieceLowBesideTheTableIsNotCountedAsSunk) {
+    // Falling off the side: its centre is below the top but outside the table.
+    piece->transform()->SetPosition({0.0f, -0.3f, BoardSummary::kTableHalfWidth + 0.2f});
+    for (int i = 0; i < BoardSummary::kStuckFrames + 2; ++i) {
+        Step();
+        summary.AfterFrame();
+        piece->transform()->SetPosition({0.0f, -0.3f, BoardSummary::kTableHalfWidth + 0.2f});
+    }
+    EXPECT_EQ(summary.tableDips(), 0);
+    EXPECT_EQ(summary.belowTable(), 0);
+}
+
+}  // namespace
