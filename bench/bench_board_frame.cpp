@@ -158,13 +158,26 @@ template <class Prepare, class Step>
 void Measure(benchmark::State& state, BoardBench& bench, Prepare prepare, Step step) {
     std::vector<double> micros;
     micros.reserve(kMeasuredFrames);
+    double awake = 0.0;
+    double contacts = 0.0;
     for (auto _ : state) {
         prepare();
         const auto start = std::chrono::steady_clock::now();
         step();
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        // What the step worked on: awake pieces, and contact points in pairs with an awake side.
+        PhysicsWorld* world = PhysicsWorld::Current();
+        awake += world->awakeCount();
+        btDispatcher* dispatcher = world->dynamicsWorld().getDispatcher();
+        for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+            const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+            if (m->getBody0()->isActive() || m->getBody1()->isActive()) contacts += m->getNumContacts();
+        }
     }
+    const double frames = static_cast<double>(std::max<std::size_t>(micros.size(), 1));
+    state.counters["mean_awake"] = awake / frames;
+    state.counters["mean_contacts"] = contacts / frames;
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
