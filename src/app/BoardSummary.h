@@ -17,7 +17,7 @@ class BoardSummary {
 public:
     // Table top and its x/z extent in the board's frame; a centre this far below the top is sunk.
     static constexpr float kTableTop = 0.0f;
-    static constexpr float kTableHalfDepth = 2.3f;
+    static constexpr float kTableHalfDepth = 1.6f;
     static constexpr float kTableHalfWidth = 1.5f;
     static constexpr float kSinkTolerance = 0.01f;
     // A piece tipping over an edge dips below the top with its centre a hair inside the rim; only

@@ -45,7 +45,7 @@ std::string LinesWith(const BotRun& run, const std::string& part) {
     return found;
 }
 
-// A player who bought some coins: enough for the pile to reach the front edge within minutes.
+// A player who bought some coins: enough to play for minutes and see the board level up.
 void FillPurse(const fs::path& dataDir, int coins) {
     ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(dataDir)));
     PrefsStore::SetInt("cur_coin_amount", coins);
@@ -81,8 +81,13 @@ TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
     const int taps = s["taps"];
     EXPECT_GE(taps, 240 / 1.5 - 2);
     EXPECT_LE(taps, 240 / 0.4);
-    // Every tap dropped a piece that is still on the board or was taken by a zone.
-    EXPECT_GE(s["pieces_on_board"].get<int>() + s["pieces_won"].get<int>() + s["pieces_lost"].get<int>(), taps);
+    // Every tap dropped a piece that is still on the board or was taken by a zone, up to the first
+    // clear-all: that sweep takes away whatever it did not push off.
+    if (s["board_level"] == 1) {
+        EXPECT_GE(s["pieces_on_board"].get<int>() + s["pieces_won"].get<int>() + s["pieces_lost"].get<int>(),
+                  taps)
+            << s.dump();
+    }
     EXPECT_LT(s["coins"].get<int>(), 400);
     EXPECT_GT(s["pieces_won"].get<int>(), 0);
     EXPECT_EQ(s["below_table"], 0) << LinesWith(run, "sank into the table");
@@ -90,6 +95,21 @@ TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
     EXPECT_GE(s["board_level"].get<int>(), 1);
     EXPECT_GE(s["exp_level"].get<int>(), 1);
     EXPECT_GE(s["slot_chances"].get<int>(), 0);
+}
+
+// The board starts full up to the front edge, as a machine does: the first taps of a new player push
+// pieces over it, and each of them is still on the board or was taken by a zone.
+TEST_F(Autoplay, ANewPlayerWinsWithinTheFirstMinute) {
+    BotRun run = RunBot(dir.Path() / "save", "--seconds 60 --seed 5");
+    ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+    ASSERT_TRUE(run.summary.is_object());
+    const nlohmann::json& s = run.summary;
+    EXPECT_GT(s["pieces_won"].get<int>(), 0);
+    EXPECT_LT(s["pieces_lost"].get<int>(), s["pieces_won"].get<int>());
+    ASSERT_EQ(s["board_level"], 1);
+    EXPECT_GE(s["pieces_on_board"].get<int>() + s["pieces_won"].get<int>() + s["pieces_lost"].get<int>(),
+              s["taps"].get<int>());
+    EXPECT_EQ(s["below_table"], 0) << LinesWith(run, "sank into the table");
 }
 
 TEST_F(Autoplay, WaitsWithAnEmptyPurse) {

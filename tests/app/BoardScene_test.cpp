@@ -99,9 +99,9 @@ TEST_P(BoardScene, PortraitCameraSeesTheWholeTableAndThePusher) {
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);
     const Vector3 corners[] = {
-        {-2.3f, 0.0f, -1.5f}, {-2.3f, 0.0f, 1.5f}, {2.3f, 0.0f, -1.5f}, {2.3f, 0.0f, 1.5f},
+        {-1.6f, 0.0f, -1.5f}, {-1.6f, 0.0f, 1.5f}, {1.6f, 0.0f, -1.5f}, {1.6f, 0.0f, 1.5f},
         // top of the retracted pusher and of the wall above the drop line
-        {1.3f, 0.4f, -1.48f}, {1.3f, 0.4f, 1.48f}, {2.45f, 1.6f, 0.0f},
+        {0.9f, 0.4f, -1.48f}, {0.9f, 0.4f, 1.48f}, {1.7f, 1.6f, 0.0f},
     };
     for (const Vector3& corner : corners) {
         const Vector3 screen = camera->WorldToScreenPoint(corner, kPortrait);

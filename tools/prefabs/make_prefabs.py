@@ -127,65 +127,67 @@ def pieces():
     return dict(out)
 
 
-# ---- Preset layouts. Positions are in the play field's frame (x along the board's depth, front at
-# -2.3; y across, -1.5..1.5; z up from the table). Stacks stand in front of the pusher (x <= 1.2) and
-# inside the side walls; the bottom coin's centre is half a coin above the table.
+# ---- Preset layouts. Positions are in the play field's frame (x along the board's depth, front edge at
+# FRONT_EDGE; y across, -1.5..1.5; z up from the table); the bottom coin's centre is half a coin above
+# the table. A new board should look like a machine someone just left: pieces from the front edge back
+# to the retracted pusher, so the first strokes already push some over the edge.
 HALF = COIN_THICKNESS / 2
 FLAT = {"rx": 0.0, "ry": 0.0, "rz": 1.0, "rw": 0.0}  # identity: "rw" fills z and "rz" fills w
+FRONT_EDGE = -1.6
+PUSHER_FACE_RETRACTED = 0.9
+
+# Footprint half-extents no piece a preset may draw exceeds: the cash stack along x (0.25), the jumbo
+# coin across (0.225). Stacks closer than twice these in both directions could spawn inside each other.
+HALF_X, HALF_Y = 0.25, 0.225
+PITCH_X, PITCH_Y = 2 * HALF_X, 2 * HALF_Y
+ROWS = [FRONT_EDGE + HALF_X + PITCH_X * r for r in range(5)]  # front row first
+COLUMNS = [PITCH_Y * (c - 2.5) for c in range(6)]
+SHIFTED_COLUMNS = [PITCH_Y * (c - 2) for c in range(5)]
 
 
-def stack(x, y, amount):
-    return {"x": round(x, 3), "y": round(y, 3), "z": HALF, **FLAT, "amount": amount}
+def stack(x, y, height):
+    """A stack of `height` pieces (1-3); the layout stores the pieces above the bottom one."""
+    return {"x": round(x, 3), "y": round(y, 3), "z": HALF, **FLAT, "amount": height - 1}
 
 
-def grid_layout(rows, cols, x0, x1, y0, y1, heights, seed, stagger):
+def grid_layout(heights, seed, shifted_rows=False):
+    """Every row of the grid; heights[r] lists the stack heights row r draws from."""
     rng = random.Random(seed)
     out = []
-    for r in range(rows):
-        x = x0 + (x1 - x0) * r / max(rows - 1, 1)
-        shift = stagger if r % 2 else 0.0
-        for c in range(cols):
-            y = y0 + (y1 - y0) * c / max(cols - 1, 1) + shift
-            if abs(y) > 1.2:
-                continue
-            out.append(stack(x, y, rng.choice(heights)))
-    return out
-
-
-def checker_layout():
-    out = []
-    for r in range(7):
-        x = -1.9 + 0.5 * r
-        ys = (-0.9, 0.0, 0.9) if r % 2 == 0 else (-1.2, -0.45, 0.45, 1.2)
-        for i, y in enumerate(ys):
-            out.append(stack(x, y, 1 + (r + i) % 2))
+    for r, x in enumerate(ROWS):
+        columns = SHIFTED_COLUMNS if shifted_rows and r % 2 else COLUMNS
+        for y in columns:
+            out.append(stack(x, y, rng.choice(heights[r])))
     return out
 
 
 def presets():
     return [
-        # Even rows across the board, low stacks.
-        {"list": grid_layout(5, 6, -1.7, 1.0, -1.15, 1.15, (0, 0, 1, 2), 11, 0.0)},
-        # Staggered rows of taller stacks.
-        {"list": grid_layout(6, 5, -1.8, 1.0, -1.05, 0.95, (0, 1, 1, 2), 23, 0.25)},
-        # A checkerboard of stacks two and three high.
-        {"list": checker_layout()},
+        # Even rows of mixed stacks over the whole table.
+        {"list": grid_layout([(2, 3)] * 5, 11)},
+        # Staggered rows, tall at the edge and lower towards the pusher.
+        {"list": grid_layout([(3,), (3,), (3,), (2, 3), (1, 2)], 23, shifted_rows=True)},
+        # A heap in the middle of the front edge, low stacks along the sides.
+        {"list": [stack(x, y, 3 if abs(y) < 0.8 else (2 if r < 3 else 1 + (r + int(y * 10)) % 2))
+                  for r, x in enumerate(ROWS) for y in COLUMNS]},
+        # Staggered rows of twos and threes.
+        {"list": grid_layout([(2, 3, 3)] * 5, 37, shifted_rows=True)},
     ]
 
 
-# Footprint half-extents no piece a preset may draw exceeds: the cash stack along x (0.25), the jumbo
-# coin across (0.225).
-HALF_X, HALF_Y = 0.25, 0.225
-
-
 def check_presets(layouts):
+    assert len(layouts) >= 3
     for index, layout in enumerate(layouts):
         stacks = layout["list"]
         count = sum(s["amount"] + 1 for s in stacks)
-        assert 40 <= count <= 90, f"preset {index} holds {count} pieces"
+        assert 70 <= count <= 90, f"preset {index} holds {count} pieces"
+        xs = [s["x"] for s in stacks]
+        assert min(xs) <= FRONT_EDGE + HALF_X + 1e-6, f"preset {index} leaves the front edge bare"
         for a in range(len(stacks)):
             assert 0 <= stacks[a]["amount"] <= 2
-            assert -2.3 + HALF_X <= stacks[a]["x"] <= 1.2 and abs(stacks[a]["y"]) <= 1.5 - HALF_Y
+            assert FRONT_EDGE + HALF_X - 1e-6 <= stacks[a]["x"] <= PUSHER_FACE_RETRACTED - HALF_X + 1e-6, \
+                f"preset {index}: stack {a} stands off the table or under the pusher"
+            assert abs(stacks[a]["y"]) <= 1.5 - HALF_Y
             for b in range(a + 1, len(stacks)):
                 dx = abs(stacks[a]["x"] - stacks[b]["x"])
                 dy = abs(stacks[a]["y"] - stacks[b]["y"])
