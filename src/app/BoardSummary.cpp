@@ -88,5 +88,6 @@ void BoardSummary::Write(nlohmann::ordered_json& summary, int taps) const {
     summary["exp_level"] = economy ? economy->newLevel : 0;
     summary["below_table"] = belowTable();
     summary["table_dips"] = tableDips();
+    summary["table_rescues"] = board ? board->piecesRescued : 0;
     summary["court_mismatch"] = mMismatchFrames;
 }

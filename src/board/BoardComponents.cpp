@@ -23,6 +23,7 @@
 #include "board/NormalResCtrl.h"
 #include "board/Pusher.h"
 #include "board/SaveManager.h"
+#include "board/TableGuard.h"
 #include "board/TouchClickArea.h"
 #include "board/UITouchListener.h"
 #include "menus/LanguagePanel.h"
@@ -60,6 +61,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<CoinShootCtrl6>("CoinShootCtrl6");
     registry.Register<CollectBoxCheck>("CollectBoxCheck");
     registry.Register<FlyEffectCtrl>("FlyEffectCtrl");
+    registry.Register<TableGuard>("TableGuard");
     registry.Register<TouchClickArea>("TouchClickArea");
     registry.Register<UITouchListener>("UITouchListener");
     registry.Register<NewSlotMachine>("NewSlotMachine");

@@ -111,6 +111,8 @@ public:
     // This run's tally for the summary line (not saved): pieces taken by a win zone, by a loss zone.
     int piecesWon = 0;
     int piecesLost = 0;
+    // Pieces the table guard lifted back out of the table.
+    int piecesRescued = 0;
 
     // The HUD's prefs key of the forced first product-prize visit.
     static constexpr const char* kFirstClearShowProductKey = "first_clear_out_show_product_panel";
