@@ -236,7 +236,9 @@ TEST_F(SaveManagerTest, TheShippedPresetsLayOutFortyToNinetyPiecesOnTheTable) {
         for (const PreCoinPos& stack : layout.list) {
             pieces += stack.amount + 1;
             EXPECT_LE(stack.amount, 2);
-            EXPECT_GT(stack.x, -2.3f);
+            // On the table, between its front edge and the retracted pusher's face.
+            EXPECT_GT(stack.x, -1.6f);
+            EXPECT_LT(stack.x, 0.9f);
             EXPECT_LT(std::abs(stack.y), 1.5f);
         }
         EXPECT_GE(pieces, 40);
