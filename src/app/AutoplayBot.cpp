@@ -5,17 +5,24 @@
 #include "board/CoinManager.h"
 #include "board/CoinSpawner.h"
 #include "economy/CoinCtrl.h"
+#include "menus/MainMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Screen.h"
 
 namespace {
 
 // A person aims a little inside the ends of the drop line.
 constexpr float kBandEdgeMargin = 0.15f;
+
+// Panels that open over the board by themselves, each closed with its "Panel/CloseBtn".
+constexpr const char* kPanelsToClose[] = {"levelUpPanel",    "breakEggPanel",  "hitMousePanel",
+                                          "ratingPanel",     "keyRewardPanel", "superShakePanel",
+                                          "ldRecommendPanel"};
 
 }  // namespace
 
@@ -47,7 +54,28 @@ std::optional<Vector2> AutoplayBot::PickDropBandPoint() {
     return Vector2{screen.x, screen.y};
 }
 
+bool AutoplayBot::ClosePanelWhenRead(double now) {
+    MainMenu* hud = MainMenu::sInstance;
+    if (!hud) return false;
+    for (const char* name : kPanelsToClose) {
+        if (!hud->IsPanelOpen(name)) continue;
+        GameObject* panel = hud->PanelObject(name);
+        Transform* close = panel ? panel->transform()->Find("Panel/CloseBtn") : nullptr;
+        const RectTransform* rect = close ? close->gameObject()->GetComponent<RectTransform>() : nullptr;
+        if (!rect || !close->gameObject()->activeInHierarchy()) continue;
+        if (mPanelSeen < 0.0) mPanelSeen = now;
+        if (now - mPanelSeen >= kPanelReadSeconds) {
+            Input::Queue(PointerEvent{PointerEvent::Type::Click, rect->ScreenRect().center(), 0});
+            mPanelSeen = -1.0;
+        }
+        return true;
+    }
+    mPanelSeen = -1.0;
+    return false;
+}
+
 void AutoplayBot::BeforeFrame(double now) {
+    if (ClosePanelWhenRead(now)) return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.
