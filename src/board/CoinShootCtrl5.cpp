@@ -22,6 +22,7 @@ void CoinShootCtrl5::Adapt() {
 void CoinShootCtrl5::PopShootReward() {
     HideMoneyPanel();
     SetShown(shootObj, true);
+    if (mAnimatorAtOnce) SetAnimatorOn(shootAni1, true);
     StartShootCoins();
 }
 
@@ -30,8 +31,8 @@ void CoinShootCtrl5::StartShootCoins() {
 }
 
 Routine CoinShootCtrl5::IShootCoins() {
-    co_await WaitSeconds{0.8f};
-    SetAnimatorOn(shootAni1, true);
+    co_await WaitSeconds{mLeadSeconds};
+    if (!mAnimatorAtOnce) SetAnimatorOn(shootAni1, true);
     co_await IFireVolleys(kCoinCount, 0.1f);
     co_await WaitSeconds{0.8f};
     StopShoot();
@@ -41,5 +42,5 @@ Routine CoinShootCtrl5::IShootCoins() {
 }
 
 void CoinShootCtrl5::PopRamdomObj(int iconID, int posidx) {
-    FireCoin(iconID, posidx, kThemeCoinID);
+    FireCoin(iconID, posidx, mThemeCoinID);
 }

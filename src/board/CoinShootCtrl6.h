@@ -1,26 +1,12 @@
 #pragma once
 
-#include "board/CoinShootCtrlBase.h"
+#include "board/CoinShootCtrl5.h"
 
-// A decoration that starts firing at once and lingers two seconds after.
-class CoinShootCtrl6 : public CoinShootCtrlBase {
+// A decoration that starts firing at once and lingers two seconds after: the lingering decoration's
+// show with its animator switched on at the start and a shorter lead.
+class CoinShootCtrl6 : public CoinShootCtrl5 {
 public:
     static constexpr int kThemeCoinID = 68;
-    static constexpr int kCoinCount = 30;
 
-    // Scene settings as the base, plus "shootAni1" (the decoration's animator).
-    void Read(const ComponentData& data) override;
-
-    void Adapt() override;
-    void PopShootReward() override;
-    void StartShootCoins() override;
-    void PopRamdomObj(int iconID, int posidx) override;
-
-    Handle<GameObject> shootAni1;
-
-protected:
-    void SetUpIdle() override;
-
-private:
-    Routine IShootCoins();
+    CoinShootCtrl6() : CoinShootCtrl5(kThemeCoinID, 0.6f, true) {}
 };
