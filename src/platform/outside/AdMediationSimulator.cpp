@@ -240,7 +240,12 @@ void AdMediationSimulator::RunShowing(double now) {
         showing.rewardSent = true;
         Queue(AdEvent::RewardedReceivedReward, showing.adUnitId);
     }
-    if (mOverlay) mOverlay->SetSecondsLeft(static_cast<int>(std::ceil(std::max(0.0, showing.endsAt - now))));
+    if (mOverlay) {
+        const double left = std::max(0.0, showing.endsAt - now);
+        const double length = Length(showing.rewarded);
+        mOverlay->SetSecondsLeft(static_cast<int>(std::ceil(left)));
+        mOverlay->SetProgress(length > 0.0 ? static_cast<float>(1.0 - left / length) : 1.0f);
+    }
     if (showing.closesAt && now >= *showing.closesAt) Close(now);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/outside/AdOverlay.h"
 #include "platform/outside/OutsideTestContext.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
 namespace {
@@ -233,6 +234,7 @@ TEST_F(AdOverlayTest, TheOverlayCountsDownAndItsCloseButtonEndsTheVideoEarly) {
     EXPECT_EQ(GameObject::Find(AdOverlay::kObjectName), root);
     Frames(60);
     EXPECT_EQ(sim->overlay()->countdownText()->text(), "Reward in 4");
+    EXPECT_NEAR(sim->overlay()->progressFill()->fillAmount, 0.2f, 0.02f);
 
     sim->overlay()->closeButton()->Click();
     EXPECT_EQ(sim->overlay(), nullptr);
@@ -240,6 +242,19 @@ TEST_F(AdOverlayTest, TheOverlayCountsDownAndItsCloseButtonEndsTheVideoEarly) {
     EXPECT_EQ(GameObject::Find(AdOverlay::kObjectName), nullptr);
     EXPECT_EQ(events, (std::vector<AdEvent>{AdEvent::RewardedLoaded, AdEvent::RewardedDisplayed,
                                             AdEvent::RewardedHidden}));
+}
+
+TEST_F(AdOverlayTest, TheAdvertsPlayButtonCountsAsATapOnTheAdvertAndLeavesItPlaying) {
+    sim->LoadRewardedAd("u");
+    Frames(1);
+    sim->ShowRewardedAd("u");
+    const Transform* play = sim->overlay()->root()->transform()->Find("Backdrop/Card/Play");
+    ASSERT_NE(play, nullptr);
+    play->gameObject()->GetComponent<Button>()->Click();
+    Frames(1);
+    EXPECT_NE(sim->overlay(), nullptr);
+    EXPECT_EQ(events, (std::vector<AdEvent>{AdEvent::RewardedLoaded, AdEvent::RewardedDisplayed,
+                                            AdEvent::RewardedClicked}));
 }
 
 TEST_F(AdOverlayTest, ATapOnTheOverlayAfterTheNetworkIsGoneDoesNothing) {
