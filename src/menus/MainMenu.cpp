@@ -3,6 +3,7 @@
 // MainMenu_Timers.cpp.
 #include "menus/MainMenu.h"
 
+#include "ads/AdCtrl.h"
 #include "board/CoinManager.h"
 #include "board/NewSlotMachine.h"
 #include "core/GameMain.h"
@@ -197,6 +198,9 @@ void MainMenu::OnOpenSetting() {
     ShowPanel("settingPanel", false);
 }
 void MainMenu::OnOpenLDScene() {
+    // The scene change is the advert's chance (money users, at most once a minute); the screen opens
+    // whatever it did.
+    if (AdCtrl::instance) AdCtrl::instance->HandleAdInWinDialog();
     GameMain::Upload103("lhj_show", "", "1", "");
     SceneManager::LoadScene(kLuckyDrawScene);
 }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <iomanip>
 #include <memory>
 #include <ostream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BoardSceneWorld.h"
 #include "PieceBoard.h"
 #include "board/CoinShootCtrl.h"
 #include "board/CoinShootCtrl2.h"
@@ -13,6 +18,7 @@
 #include "board/CoinShootCtrl42.h"
 #include "board/CoinShootCtrl5.h"
 #include "board/CoinShootCtrl6.h"
+#include "board/Pusher.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -151,5 +157,89 @@ TEST_F(ShooterTest, AShooterWithoutMuzzlesStillEndsItsShow) {
     EXPECT_FALSE(board.board->IsShootState());
     EXPECT_GE(board.log.Count(Debug::Level::Error, "no muzzles"), 1);
 }
+
+// Each theme's own shooter on its own board, the table as a new player finds it (full of coins to the
+// front edge). The pusher stands still, so a piece that leaves the table was thrown off it.
+class ShooterLanding : public ::testing::TestWithParam<const char*> {
+protected:
+    struct Fired {
+        Handle<CoinEffect> piece;
+        Vector3 last;
+    };
+
+    // Picks up the pieces that appeared at a muzzle since the last call and notes where each one is.
+    void Track(const CoinShootCtrlBase& shooter, const Transform& field) {
+        for (Transform* child : field.children()) {
+            if (!seen.insert(child).second) continue;
+            for (const Handle<GameObject>& muzzle : shooter.startPos) {
+                if (Vector3::Distance(child->position(), muzzle->transform()->position()) < 0.2f) {
+                    fired.push_back({Handle<CoinEffect>(child->gameObject()->GetComponent<CoinEffect>()),
+                                     child->position()});
+                    break;
+                }
+            }
+        }
+        for (Fired& f : fired) {
+            if (f.piece && !f.piece->IsDied()) f.last = f.piece->transform()->position();
+        }
+    }
+
+    BoardSceneWorld world;
+    std::set<const Transform*> seen;
+    std::vector<Fired> fired;
+};
+
+TEST_P(ShooterLanding, EveryPieceOfTheShowComesToRestOnTheTable) {
+    ASSERT_TRUE(world.Open(GetParam()));
+    CoinManager* board = CoinManager::sInstance;
+    ASSERT_TRUE(board && board->coinShootCtrl && board->pushBar && board->coinPlayField);
+    board->pushBar->Stop();
+    const CoinShootCtrlBase& shooter = *board->coinShootCtrl;
+    const Transform& field = *board->coinPlayField->transform();
+    Track(shooter, field);
+    fired.clear();
+
+    board->PopShootReward();
+    for (int frame = 0; frame < 20 * 60 && board->IsShootState(); ++frame) {
+        world.Step();
+        Track(shooter, field);
+    }
+    ASSERT_FALSE(board->IsShootState()) << "the show never ended";
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        world.Step();
+        Track(shooter, field);
+    }
+
+    ASSERT_GE(fired.size(), 12u);
+    // Gone over the front or the sides; resting within a coin's width of the front edge (it drops at
+    // the next stroke instead of being pushed there); left on the pusher's top (0.4 above the table).
+    int offFront = 0, offSides = 0, atTheLip = 0, onPusher = 0;
+    std::string where;
+    for (const Fired& f : fired) {
+        const bool gone = !f.piece || f.piece->IsDied();
+        std::ostringstream line;
+        line << std::fixed << std::setprecision(2) << " (" << f.last.x << ", " << f.last.y << ", " << f.last.z
+             << ")" << (gone ? " gone" : "");
+        where += line.str();
+        if (gone) {
+            (f.last.x < -1.5f ? offFront : offSides) += 1;
+            continue;
+        }
+        const Vector3 at = f.piece->transform()->position();
+        EXPECT_LT(f.piece->GetComponent<Rigidbody>()->velocity().Magnitude(), 0.1f)
+            << "still moving at" << line.str();
+        EXPECT_LT(std::abs(at.z), 1.5f) << line.str();
+        atTheLip += at.x < -1.3f;
+        onPusher += at.y > 0.3f;
+    }
+    EXPECT_EQ(offFront, 0) << where;
+    EXPECT_EQ(offSides, 0) << where;
+    EXPECT_EQ(atTheLip, 0) << where;
+    EXPECT_EQ(onPusher, 0) << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, ShooterLanding,
+                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <string>
 
+#include "BoardSceneWorld.h"
 #include "board/Bumpers.h"
+#include "board/CoinManager.h"
 #include "economy/CoinCtrl.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/physics/BoxCollider.h"
 #include "support/GameStateReset.h"
 #include "support/ScopedFakeClock.h"
 #include "support/ScopedLogCapture.h"
@@ -110,6 +115,38 @@ TEST_F(WallTest, BoughtAgainWhileSinkingTurnsRoundWithoutAJump) {
     EXPECT_GE(Height(), sinkingAt);
     Run(2.6f);
     EXPECT_FLOAT_EQ(Height(), Bumpers::hightHeight) << "the old sink no longer pulls it down";
+}
+
+// World height of the top face of an object's box collider.
+float TopOf(const GameObject& object) {
+    const BoxCollider* box = object.GetComponent<BoxCollider>();
+    if (!box) return -100.0f;
+    return object.transform()->TransformPoint(box->center() + Vector3{0.0f, box->size().y * 0.5f, 0.0f}).y;
+}
+
+// On the board the lowered wall stands behind the side rails, no higher than they are, and the raised
+// one well above them (a coin on its edge is 0.3 tall), so only the wall item changes what the sides
+// hold.
+TEST(WallOfTheBoardScene, TheLoweredWallHidesBehindTheRailsAndTheRaisedOneStandsWellAboveThem) {
+    BoardSceneWorld world;
+    ASSERT_TRUE(world.Open("Theme1"));
+    Bumpers* wall = CoinManager::sInstance ? CoinManager::sInstance->bumperWall.Get() : nullptr;
+    ASSERT_NE(wall, nullptr);
+    for (const char* side : {"Left", "Right"}) {
+        SCOPED_TRACE(side);
+        const GameObject* rail = GameObject::Find(std::string(side) + "Rail");
+        const GameObject* panel = wall->gameObject()->FindChild(std::string(side) + "Wall");
+        ASSERT_TRUE(rail && panel);
+        const float railTop = TopOf(*rail);
+        EXPECT_GE(railTop, 0.15f) << "a stack of three coins stays on";
+        wall->SetWallState(false);
+        EXPECT_LE(TopOf(*panel), railTop);
+        EXPECT_GE(TopOf(*panel), railTop - 0.05f) << "its top edge shows behind the rail";
+        wall->SetWallState(true);
+        EXPECT_GE(TopOf(*panel), railTop + 0.3f);
+        EXPECT_GT(std::abs(panel->transform()->position().z), std::abs(rail->transform()->position().z))
+            << "outside the play field";
+    }
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
+#include "BoardSceneWorld.h"
 #include "PieceBoard.h"
 #include "board/BucketCoinCollector.h"
 #include "board/CoinDestroyer.h"
 #include "board/CollectBoxCheck.h"
 #include "board/CollectBoxCtrl.h"
+#include "board/Pusher.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 
@@ -104,6 +107,37 @@ TEST_F(ZonesTest, ZonesWorkWithoutABoardController) {
     bucket->OnTriggerEnter(ColliderOf(*piece));
     EXPECT_TRUE(piece->IsDied());
     EXPECT_EQ(board.wallet().useCoinAmount[0], 0);
+}
+
+// The board scene's fixed slot zone lies under the middle of the front edge, below the moving box's
+// path: a piece that drops there while the box is elsewhere still earns its slot chance, once.
+TEST(ZonesOfTheBoardScene, APieceDroppingIntoTheFixedSlotZoneIsWonWithOneSlotChance) {
+    BoardSceneWorld world;
+    ASSERT_TRUE(world.Open("Theme1"));
+    CoinManager* board = CoinManager::sInstance;
+    ASSERT_TRUE(board && board->collectBox && board->pushBar && NormalResCtrl::sInstance);
+    // An empty, still board with the box parked at its end, so nothing else is won meanwhile.
+    board->collectBox->paused = true;
+    board->pushBar->Stop();
+    board->ClearCoinObj();
+    world.Step();
+    ASSERT_GT(std::abs(board->collectBox->transform()->position().z), 0.6f);
+    CoinCtrl& w = *CoinCtrl::sInstance;
+    const int granted = w.lhjCanPlayCount + w.lhjLifePlayCount;
+    const int won = board->piecesWon;
+
+    GameObject* piece = NormalResCtrl::sInstance->CreatePiece(1, board->coinPlayField->transform());
+    ASSERT_NE(piece, nullptr);
+    piece->transform()->SetPosition({-1.86f, -0.2f, 0.0f});
+    w.AddCoinOnTheCourt(1);
+    Handle<CoinEffect> effect(piece->GetComponent<CoinEffect>());
+    effect->UpdateCoinID(1, 0, 0);
+    world.StepSeconds(1.0f);
+
+    EXPECT_TRUE(!effect || effect->IsDied());
+    EXPECT_EQ(board->piecesWon - won, 1);
+    EXPECT_EQ(board->piecesLost, 0);
+    EXPECT_EQ(w.lhjCanPlayCount + w.lhjLifePlayCount - granted, 1);
 }
 
 }  // namespace

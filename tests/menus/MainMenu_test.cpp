@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "HudWorld.h"
+#include "ads/AdCtrl.h"
 #include "board/NewSlotMachine.h"
 #include "core/GameMain.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -217,6 +219,59 @@ TEST_F(MainMenuTest, TheMoneyModelShowsItsButtons) {
     EXPECT_TRUE(Shown("LeftButtons/ProductBtn"));
     EXPECT_FALSE(Shown("LeftButtons/FruitBtn"));
     EXPECT_FALSE(Shown("RightButtons/ThemeBtn"));
+}
+
+// The facade as the start-up keeps it across scenes, counting the scene-change adverts it is asked for
+// (and how many "lhj_show" reports had gone out by then) instead of reaching the advert network.
+class CountingAdCtrl : public AdCtrl {
+public:
+    void Start() override {
+        instance = this;
+        DontDestroyOnLoad(gameObject());
+    }
+    void ShowDynamicAd(Callback) override {
+        ++shown;
+        reportsWhenShown = statistics ? statistics->Count("lhj_show") : -1;
+    }
+    const RecordingStatistics* statistics = nullptr;
+    int shown = 0;
+    int reportsWhenShown = -1;
+};
+
+TEST_F(MainMenuTest, TheLuckyDrawButtonGivesTheSceneChangeAdvertItsChanceAtMostOnceAMinute) {
+    CountingAdCtrl* ads = GameObject::Create("adctrl")->AddComponent<CountingAdCtrl>();
+    ads->statistics = statistics;
+    Step();
+    struct Press {
+        double afterSeconds;  // since the previous press (the first: since the facade was made)
+        bool moneyUser;
+        int shownSoFar;
+    };
+    const Press presses[] = {
+        {30.0, true, 0},   // no advert in the facade's first minute
+        {31.0, false, 0},  // ordinary players never get one
+        {0.0, true, 1},    // a money player just after that minute
+        {59.0, true, 1},   // a minute from the last one
+        {1.0, true, 2},
+    };
+    int pressed = 0;
+    for (const Press& press : presses) {
+        SCOPED_TRACE("press " + std::to_string(pressed + 1));
+        StepSeconds(press.afterSeconds);
+        GameMain::IsMoneyUser = press.moneyUser;
+        const int shownBefore = ads->shown;
+        BuildHud();
+        hud->ldBtn->Click();
+        Step();
+        ++pressed;
+        EXPECT_EQ(ads->shown, press.shownSoFar);
+        if (ads->shown > shownBefore) {
+            EXPECT_EQ(ads->reportsWhenShown, pressed - 1) << "the advert comes before the report";
+        }
+        EXPECT_EQ(SceneManager::GetActiveScene().name, "LuckyDrawScene");
+        ASSERT_EQ(statistics->Count("lhj_show"), pressed);
+        EXPECT_EQ(statistics->With("lhj_show").back().entrance, "1");
+    }
 }
 
 }  // namespace
