@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "ui/AudioManager.h"
 #include "ui/GameLanguage.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr Color kOtherLanguageColor{0.0f, 0.38f, 0.65f, 1.0f};
+// The current language's row is tinted deep blue, so its white names stand out on the light cell.
+constexpr Color kCurrentRowTint{0.22f, 0.5f, 0.92f, 1.0f};
 
 Text* TextAt(const GameObjContainer& row, int index) {
     GameObject* object = row.GetGameObj(index);
@@ -67,6 +70,8 @@ void LanguagePanel::UpdateUI() {
         const bool isCurrent = l == current;
         row->transform()->SetSiblingIndex(l);
         if (GameObject* mark = row->GetGameObj(0)) mark->SetActive(isCurrent);
+        if (Image* cell = row->gameObject()->GetComponent<Image>())
+            cell->color = isCurrent ? kCurrentRowTint : Color::White();
 
         const std::string name = LanguageCtrl::GetWordByKey(startLanguageKey + 2 * l);
         const std::string secondName = LanguageCtrl::GetWordByKey(startLanguageKey + 2 * l + 1);

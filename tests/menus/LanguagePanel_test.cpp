@@ -6,6 +6,7 @@
 
 #include "PanelTestWorld.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/Image.h"
 #include "ui/GameObjContainer.h"
 #include "ui/LanguageText.h"
 
@@ -49,6 +50,10 @@ TEST_F(LanguagePanelTest, EachRowNamesItsLanguageAndTheCurrentOneIsMarkedWhiteAn
         EXPECT_EQ(Marked(l), l == 0) << l;
         const Color c = TextOf(l, 2)->color;
         EXPECT_EQ(c.b, l == 0 ? 1.0f : 0.65f) << l;
+        // White names need a dark cell under them; the other rows keep the light one.
+        const Image* cell = Row(l).gameObject()->GetComponent<Image>();
+        ASSERT_NE(cell, nullptr) << l;
+        EXPECT_EQ(cell->color.r < 0.5f, l == 0) << l;
     }
 }
 
