@@ -93,8 +93,11 @@ public:
     }
 };
 
-// A busy screen: 120 pictures (one big one on a page of its own) and 40 labels of 12 glyphs.
+// A busy screen: 120 pictures (one big one on a page of its own) and 40 labels of 12 glyphs; with
+// argument 1 all of it inside a scrolling list whose clip cuts through half the items (clips are cut
+// on the processor, so this is their whole price).
 void BM_BatchHud(benchmark::State& state) {
+    const bool clipped = state.range(0) != 0;
     WidgetDrawList list;
     const char* sprites[] = {"panel", "button_a", ""};
     for (int i = 0; i < 160; ++i) {
@@ -116,6 +119,8 @@ void BM_BatchHud(benchmark::State& state) {
                 list.vertices.push_back({{v % 2 * 100.0f, v / 2 * 50.0f + i},
                                          {static_cast<float>(v % 2), static_cast<float>(v / 2)}});
         }
+        item.clipped = clipped;
+        item.scissor = {50.0f, 0.0f, 400.0f, 800.0f};
         list.items.push_back(item);
     }
     TableAtlas atlas;
@@ -126,7 +131,7 @@ void BM_BatchHud(benchmark::State& state) {
     }
     state.counters["batches"] = static_cast<double>(batcher.batches().size());
 }
-BENCHMARK(BM_BatchHud)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BatchHud)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Made once per coin shape and kept: what the first coin of a new shape costs.
 void BM_GenerateCoinMesh(benchmark::State& state) {

@@ -4,11 +4,11 @@
 // the driver never waits on the last frame's reads), then:
 //   1. the shadow map: an orthographic view along the sun fitted round the shadow casters across the
 //      light and round everything in depth (a shadow falls on what lies beyond its caster), one draw per
-//      casting batch, coins as plain low prisms;
-//   2. the lit pass: one instanced draw per batch, solid ones with depth writes, then see-through ones
-//      blended over them.
-// So a board costs two draws per kind of piece whatever the number of pieces, and a kind's mesh is
-// made once, the first time it is drawn.
+//      casting mesh (batches of one mesh lie side by side), coins as plain low prisms;
+//   2. the lit pass: one instanced draw per batch (mesh and texture; the rest of the material travels
+//      per piece), solid ones with depth writes, then see-through ones blended over them.
+// So a board costs a draw per mesh and texture plus one per casting mesh whatever the number of pieces,
+// and a kind's mesh is made once, the first time it is drawn.
 #include "platform/render/BoardPass.h"
 
 #include <algorithm>
@@ -66,6 +66,13 @@ BoardPass::BoardPass()
 
 BoardPass::~BoardPass() {
     if (mInstanceBuffer) glDeleteBuffers(1, &mInstanceBuffer);
+}
+
+std::size_t BoardPass::gpuBytes() const {
+    std::size_t bytes = mTextures.gpuBytes() + (mShadowMap ? mShadowMap->gpuBytes() : 0) + mInstanceCapacity;
+    for (const auto& [key, meshes] : mMeshes)
+        bytes += meshes.bytes();
+    return bytes;
 }
 
 const BoardPass::Meshes& BoardPass::MeshFor(const MeshKey& key) {
@@ -154,14 +161,27 @@ void BoardPass::DrawShadows(const std::vector<RenderBatch>& batches, const Matri
     glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    for (std::size_t i = 0; i < batches.size(); ++i) {
+    // The depth pass reads no material: casters of one mesh that lie side by side in the instance
+    // buffer (the batcher puts them so) go in one draw whatever their textures.
+    for (std::size_t i = 0; i < batches.size();) {
         const RenderBatch& batch = batches[i];
-        if (!batch.key.castShadows || batch.key.transparent) continue;
+        if (!batch.key.castShadows || batch.key.transparent) {
+            ++i;
+            continue;
+        }
+        std::size_t count = batch.instances.size();
+        std::size_t next = i + 1;
+        for (; next < batches.size(); ++next) {
+            const BatchKey& key = batches[next].key;
+            if (!key.castShadows || key.transparent || !(key.mesh == batch.key.mesh)) break;
+            count += batches[next].instances.size();
+        }
         const Meshes& meshes = MeshFor(batch.key.mesh);
         const GlMesh& mesh = meshes.shadow ? *meshes.shadow : *meshes.lit;
         mesh.BindInstances(mInstanceBuffer, mOffsets[i]);
-        mesh.DrawInstanced(static_cast<GLsizei>(batch.instances.size()));
+        mesh.DrawInstanced(static_cast<GLsizei>(count));
         ++stats.shadowDrawCalls;
+        i = next;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -186,10 +206,8 @@ void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batche
     glBindTexture(GL_TEXTURE_2D, mShadowMap ? mShadowMap->depthTexture() : 0);
     glActiveTexture(GL_TEXTURE0);
 
-    const GLint shininess = mLit.Uniform("uShininess");
-    const GLint metallic = mLit.Uniform("uMetallic");
-    const GLint tiling = mLit.Uniform("uTiling");
-    const GLint shadowStrength = mLit.Uniform("uShadowStrength");
+    // Each piece says itself whether shadows fall on it.
+    glUniform1f(mLit.Uniform("uShadowStrength"), shadowsOn ? view.shadowStrength : 0.0f);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -208,10 +226,6 @@ void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batche
             glDepthMask(GL_TRUE);
         }
         glBindTexture(GL_TEXTURE_2D, mTextures.Get(key.texture).id());
-        glUniform1f(shininess, key.shininess);
-        glUniform1f(metallic, key.metallic);
-        glUniform2f(tiling, key.tiling.x, key.tiling.y);
-        glUniform1f(shadowStrength, shadowsOn && key.receiveShadows ? view.shadowStrength : 0.0f);
         const GlMesh& mesh = *MeshFor(key.mesh).lit;
         mesh.BindInstances(mInstanceBuffer, mOffsets[i]);
         mesh.DrawInstanced(static_cast<GLsizei>(batch.instances.size()));

@@ -45,6 +45,8 @@ public:
     // False when the shaders did not build (error() says why); Draw then does nothing.
     bool valid() const { return mLit.valid() && mDepth.valid(); }
     std::string error() const { return mLit.error() + mDepth.error(); }
+    // Textures, shadow map, meshes and the instance buffer.
+    std::size_t gpuBytes() const;
 
     // Draws into the framebuffer bound now, whose size is viewportWidth x viewportHeight.
     void Draw(const View& view, const std::vector<RenderBatch>& batches, int viewportWidth,
@@ -52,6 +54,7 @@ public:
 
 private:
     struct Meshes {
+        std::size_t bytes() const { return lit->bytes() + (shadow ? shadow->bytes() : 0); }
         std::unique_ptr<GlMesh> lit;
         std::unique_ptr<GlMesh> shadow;  // the lit one when the kind has no lighter caster
     };

@@ -13,13 +13,13 @@ layout(location = 4) in vec4 aRow1;
 layout(location = 5) in vec4 aRow2;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in vec4 aEmissive;
+layout(location = 8) in vec4 aSurface;
 mat4 ModelMatrix() { return transpose(mat4(aRow0, aRow1, aRow2, vec4(0.0, 0.0, 0.0, 1.0))); }
 )";
 
     static constexpr const char* kLitVertex = R"(
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-uniform vec2 uTiling;
 uniform float uShadowNormalOffset;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -27,6 +27,8 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmissive;
 out vec4 vShadow;
+// Shininess, metallic, and whether shadows fall on the piece.
+flat out vec3 vSurface;
 void main() {
     mat4 model = ModelMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
@@ -35,7 +37,8 @@ void main() {
     mat3 m = mat3(model);
     vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     vWorld = world.xyz;
-    vUv = aUv * uTiling;
+    vUv = aUv * aSurface.zw;
+    vSurface = vec3(aSurface.xy, aEmissive.w);
     vColor = vec4(pow(aColor.rgb, vec3(2.2)), aColor.a);
     vEmissive = pow(aEmissive.rgb, vec3(2.2));
     // Sampling the shadow a little off the surface keeps flat faces from shading themselves.
@@ -53,23 +56,22 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmissive;
 in vec4 vShadow;
+flat in vec3 vSurface;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
-uniform float uShininess;
-uniform float uMetallic;
 uniform float uShadowStrength;
 uniform float uShadowTexel;
 uniform vec3 uFogColor;
 uniform vec2 uFogRange;
 out vec4 fragColor;
 
-float Lit() {
+float Lit(float strength) {
     vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
-    if (uShadowStrength <= 0.0 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
+    if (strength <= 0.0 || p.z >= 1.0 || any(lessThan(p.xy, vec2(0.0))) || any(greaterThan(p.xy, vec2(1.0))))
         return 1.0;
     // Four filtered taps a texel and a half apart: each is itself a 2x2 comparison, so the edge gets
     // sixteen samples' worth of softness for the price of four.
@@ -77,7 +79,7 @@ float Lit() {
     float d = uShadowTexel * 0.75;
     float sum = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), ref)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), ref)) +
                 texture(uShadowMap, vec3(p.xy + vec2(-d, d), ref)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), ref));
-    return mix(1.0, sum * 0.25, uShadowStrength);
+    return mix(1.0, sum * 0.25, strength);
 }
 
 vec3 Studio(vec3 r) {
@@ -95,23 +97,25 @@ vec3 Tonemap(vec3 x) {
 }
 
 void main() {
+    float shininess = vSurface.x;
+    float metallic = vSurface.y;
     vec4 texel = texture(uTexture, vUv);
     vec3 albedo = pow(texel.rgb, vec3(2.2)) * vColor.rgb;
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPosition - vWorld);
     vec3 h = normalize(uToLight + v);
     float ndl = max(dot(n, uToLight), 0.0);
-    float lit = ndl > 0.0 ? Lit() : 1.0;
+    float lit = ndl > 0.0 ? Lit(uShadowStrength * vSurface.z) : 1.0;
     float nv = max(dot(n, v), 0.0);
 
-    vec3 f0 = mix(vec3(0.04), albedo, uMetallic);
+    vec3 f0 = mix(vec3(0.04), albedo, metallic);
     vec3 fresnel = f0 + (vec3(1.0) - f0) * pow(1.0 - nv, 5.0);
     vec3 ambient = uAmbient * mix(0.55, 1.0, n.y * 0.5 + 0.5);
-    vec3 diffuse = albedo * (1.0 - 0.8 * uMetallic) * (ambient + uLightColor * ndl * lit);
-    float highlight = pow(max(dot(n, h), 0.0), uShininess) * (uShininess + 8.0) / 25.0;
+    vec3 diffuse = albedo * (1.0 - 0.8 * metallic) * (ambient + uLightColor * ndl * lit);
+    float highlight = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
     vec3 specular = fresnel * uLightColor * highlight * ndl * lit;
-    float gloss = clamp(log2(uShininess) / 7.0, 0.0, 1.0);
-    vec3 reflection = Studio(reflect(-v, n)) * fresnel * gloss * mix(0.12, 1.0, uMetallic) * mix(0.45, 1.0, lit);
+    float gloss = clamp(log2(shininess) / 7.0, 0.0, 1.0);
+    vec3 reflection = Studio(reflect(-v, n)) * fresnel * gloss * mix(0.12, 1.0, metallic) * mix(0.45, 1.0, lit);
 
     vec3 color = diffuse + specular + reflection + vEmissive;
     float fog = smoothstep(uFogRange.x, uFogRange.y, length(uCameraPosition - vWorld));

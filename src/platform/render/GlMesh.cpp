@@ -12,7 +12,9 @@ const void* Offset(std::size_t bytes) {
 
 }  // namespace
 
-GlMesh::GlMesh(const MeshData& mesh) : mIndexCount(static_cast<GLsizei>(mesh.indices.size())) {
+GlMesh::GlMesh(const MeshData& mesh)
+    : mIndexCount(static_cast<GLsizei>(mesh.indices.size())),
+      mBytes(mesh.vertices.size() * sizeof(MeshVertex) + mesh.indices.size() * sizeof(std::uint16_t)) {
     glGenVertexArrays(1, &mVertexArray);
     glBindVertexArray(mVertexArray);
     glGenBuffers(1, &mVertexBuffer);
@@ -31,7 +33,7 @@ GlMesh::GlMesh(const MeshData& mesh) : mIndexCount(static_cast<GLsizei>(mesh.ind
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint16_t)), mesh.indices.data(),
                  GL_STATIC_DRAW);
-    for (GLuint location = 3; location <= 7; ++location) {
+    for (GLuint location = 3; location <= 8; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
     }
@@ -57,6 +59,8 @@ void GlMesh::BindInstances(GLuint buffer, std::size_t byteOffset) const {
                           Offset(byteOffset + offsetof(InstanceData, color)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                           Offset(byteOffset + offsetof(InstanceData, emissive)));
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          Offset(byteOffset + offsetof(InstanceData, surface)));
 }
 
 void GlMesh::DrawInstanced(GLsizei instanceCount) const {

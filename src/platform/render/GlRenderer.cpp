@@ -50,6 +50,7 @@ void GlRenderer::Render(const ObjectWorld& world) {
     }
     mUi.Draw(width, height, mStats);
     mStats.drawCalls = mStats.shadowDrawCalls + mStats.boardDrawCalls + mStats.widgetDrawCalls;
+    mStats.gpuBytes = mBoard.gpuBytes() + mUi.gpuBytes();
 }
 
 RgbaImage GlRenderer::ReadPixels() {

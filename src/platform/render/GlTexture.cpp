@@ -1,5 +1,6 @@
 #include "platform/render/GlTexture.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,8 @@ GlTexture::GlTexture(GlTexture&& other) noexcept
     : mId(std::exchange(other.mId, 0)),
       mWidth(other.mWidth),
       mHeight(other.mHeight),
-      mFormat(other.mFormat) {}
+      mFormat(other.mFormat),
+      mMipmapped(other.mMipmapped) {}
 
 GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
     if (this != &other) {
@@ -20,6 +22,7 @@ GlTexture& GlTexture::operator=(GlTexture&& other) noexcept {
         mWidth = other.mWidth;
         mHeight = other.mHeight;
         mFormat = other.mFormat;
+        mMipmapped = other.mMipmapped;
     }
     return *this;
 }
@@ -28,6 +31,7 @@ GlTexture GlTexture::FromImage(const RgbaImage& image, bool repeat) {
     GlTexture t;
     t.mWidth = image.width;
     t.mHeight = image.height;
+    t.mMipmapped = true;
     glGenTextures(1, &t.mId);
     glBindTexture(GL_TEXTURE_2D, t.mId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -50,14 +54,61 @@ GlTexture GlTexture::Page(int size, Format format) {
     glBindTexture(GL_TEXTURE_2D, t.mId);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const bool rgba = format == Format::Rgba;
-    const std::vector<std::uint8_t> zero(static_cast<std::size_t>(size) * size * (rgba ? 4 : 1), 0);
     glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, size, size, 0, rgba ? GL_RGBA : GL_RED,
-                 GL_UNSIGNED_BYTE, zero.data());
+                 GL_UNSIGNED_BYTE, nullptr);
+    t.Clear();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return t;
+}
+
+void GlTexture::Clear() {
+    // Cleared where it lives, so no page-sized buffer of zeros is made (and kept by the allocator) on
+    // the processor; row by row from a small one where the format cannot be drawn to.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mId, 0);
+    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (drawable) {
+        GLfloat clear[4];
+        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(clear[0], clear[1], clear[2], clear[3]);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    if (drawable) return;
+    const std::vector<std::uint8_t> row(static_cast<std::size_t>(mWidth) * (mFormat == Format::Rgba ? 4 : 1),
+                                        0);
+    for (int y = 0; y < mHeight; ++y)
+        Upload(0, y, mWidth, 1, row.data());
+}
+
+GlTexture GlTexture::Grown(int size) const {
+    GlTexture grown = Page(std::max(size, mWidth), mFormat);
+    if (!mId || !grown.mId) return grown;
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mId, 0);
+    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glBindTexture(GL_TEXTURE_2D, grown.mId);
+        glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, mWidth, mHeight);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    return grown;
 }
 
 void GlTexture::Upload(int x, int y, int width, int height, const std::uint8_t* pixels) {
@@ -73,4 +124,11 @@ void GlTexture::GenerateMipmaps() {
     glBindTexture(GL_TEXTURE_2D, mId);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    mMipmapped = true;
+}
+
+std::size_t GlTexture::bytes() const {
+    if (!mId) return 0;
+    const std::size_t base = static_cast<std::size_t>(mWidth) * mHeight * (mFormat == Format::Rgba ? 4 : 1);
+    return mMipmapped ? base * 4 / 3 : base;
 }

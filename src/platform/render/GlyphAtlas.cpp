@@ -9,6 +9,13 @@ void GlyphAtlas::BeginFrame() {
     mGlyphs.clear();
 }
 
+std::size_t GlyphAtlas::gpuBytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : mPages)
+        bytes += page.texture->bytes();
+    return bytes;
+}
+
 std::optional<UiGlyphRegion> GlyphAtlas::Find(UiDrawSource& source, int fontId, std::uint32_t glyphIndex,
                                               int pixelSize) {
     const Key key{fontId, glyphIndex, pixelSize};

@@ -29,6 +29,7 @@ public:
                                       int pixelSize);
     const GlTexture& page(int index) const { return *mPages[static_cast<std::size_t>(index)].texture; }
     int pageCount() const { return static_cast<int>(mPages.size()); }
+    std::size_t gpuBytes() const;
 
 private:
     struct Key {

@@ -1,6 +1,8 @@
 #include "platform/render/InstanceBatcher.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <utility>
 
 void InstanceBatcher::Begin() {
@@ -17,8 +19,8 @@ std::size_t InstanceBatcher::Find(const BatchKey& key, std::size_t keyHash) cons
     return mBatches.size();
 }
 
-void InstanceBatcher::Add(const BatchKey& key, std::size_t keyHash, const Matrix4x4& model, Color color,
-                          Color emissive, float boundingRadius) {
+void InstanceBatcher::Add(const BatchKey& key, std::size_t keyHash, const Matrix4x4& model,
+                          const Material& material, float boundingRadius) {
     std::size_t index = mLastBatch;
     if (index >= mBatches.size() || mHashes[index] != keyHash || !(mBatches[index].key == key)) {
         index = Find(key, keyHash);
@@ -34,8 +36,11 @@ void InstanceBatcher::Add(const BatchKey& key, std::size_t keyHash, const Matrix
         for (int column = 0; column < 4; ++column)
             instance.modelRows[row * 4 + column] = model.At(row, column);
     }
+    const Color& color = material.color;
+    const Color& emissive = material.emissive;
     instance.color = {color.r, color.g, color.b, color.a};
-    instance.emissive = {emissive.r, emissive.g, emissive.b, 0.0f};
+    instance.emissive = {emissive.r, emissive.g, emissive.b, material.receiveShadows ? 1.0f : 0.0f};
+    instance.surface = {material.shininess, material.metallic, material.tiling.x, material.tiling.y};
 
     const Vector3 p = model.Translation();
     const Vector3 r{boundingRadius, boundingRadius, boundingRadius};
@@ -52,15 +57,22 @@ void InstanceBatcher::Add(const BatchKey& key, std::size_t keyHash, const Matrix
 }
 
 void InstanceBatcher::End() {
-    // Kinds without a piece this frame go; the solid ones are drawn before the see-through ones.
+    // Kinds without a piece this frame go; the solid ones are drawn before the see-through ones, and
+    // solid casters of one mesh follow each other (their instances then lie side by side in the
+    // uploaded buffer). See-through ones keep the order they came in.
     std::vector<std::size_t> order;
     order.reserve(mBatches.size());
-    for (int pass = 0; pass < 2; ++pass) {
-        for (std::size_t i = 0; i < mBatches.size(); ++i) {
-            if (!mBatches[i].instances.empty() && mBatches[i].key.transparent == (pass == 1))
-                order.push_back(i);
-        }
+    for (std::size_t i = 0; i < mBatches.size(); ++i) {
+        if (!mBatches[i].instances.empty()) order.push_back(i);
     }
+    const auto rank = [this](std::size_t i) {
+        const BatchKey& k = mBatches[i].key;
+        return std::tuple(k.transparent, k.transparent || !k.castShadows,
+                          k.transparent ? 0 : static_cast<int>(k.mesh.kind),
+                          k.transparent ? std::array<float, 3>{} : k.mesh.proportions);
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&rank](std::size_t a, std::size_t b) { return rank(a) < rank(b); });
     bool same = order.size() == mBatches.size();
     for (std::size_t i = 0; same && i < order.size(); ++i)
         same = order[i] == i;

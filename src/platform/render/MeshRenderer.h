@@ -6,8 +6,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshShape.h"
 
-// Draws its object as one of the generated shapes with a material. Pieces with the same mesh and
-// material settings are drawn together in one instanced draw, whatever their colour.
+// Draws its object as one of the generated shapes with a material. Pieces with the same mesh, texture,
+// shadow casting and blending are drawn together in one instanced draw, whatever their colour, glow
+// or surface.
 class MeshRenderer : public Behaviour {
 public:
     MeshRenderer() { Refresh(); }

@@ -44,7 +44,7 @@ void RenderCollector::Visit(const Transform& t, InstanceBatcher& out, Result& re
             const Matrix4x4 model = renderer->ModelMatrix();
             const Material& m = renderer->material();
             const float radius = renderer->shape().BoundingRadius() * LargestAxis(t.localToWorldMatrix());
-            out.Add(renderer->batchKey(), renderer->batchKeyHash(), model, m.color, m.emissive, radius);
+            out.Add(renderer->batchKey(), renderer->batchKeyHash(), model, m, radius);
         } else if (auto* camera = dynamic_cast<Camera*>(b)) {
             if (!firstCamera) firstCamera = camera;
             if (!result.camera && object.CompareTag("MainCamera")) result.camera = camera;

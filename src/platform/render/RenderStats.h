@@ -11,4 +11,11 @@ struct RenderStats {
     int batches = 0;
     std::size_t instances = 0;
     std::size_t triangles = 0;
+    // Graphics memory held by the renderer's textures and buffers (a software rasteriser keeps it in
+    // the process's own memory).
+    std::size_t gpuBytes = 0;
+    // Why the widget pass needed more than one draw: a run wanted more sprite pages than a draw binds,
+    // or another glyph page.
+    int widgetSpritePageBreaks = 0;
+    int widgetGlyphPageBreaks = 0;
 };

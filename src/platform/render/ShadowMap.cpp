@@ -5,7 +5,9 @@
 ShadowMap::ShadowMap(int size) : mSize(size) {
     glGenTextures(1, &mDepth);
     glBindTexture(GL_TEXTURE_2D, mDepth);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+    // Sixteen bits: the light's box is fitted tight round the board, so a step is far finer than the
+    // comparison's bias, at half the memory of a 24-bit map (stored in 32).
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
                  nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

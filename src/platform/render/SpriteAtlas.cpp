@@ -72,6 +72,13 @@ int SpriteAtlas::livePages() const {
     return live;
 }
 
+std::size_t SpriteAtlas::gpuBytes() const {
+    std::size_t bytes = 0;
+    for (const Page& page : mPages)
+        bytes += page.texture ? page.texture->bytes() : 0;
+    return bytes;
+}
+
 void SpriteAtlas::BeginFrame() {
     ++mFrame;
     // Page 0 keeps the white patch for good.
@@ -97,14 +104,19 @@ UiAtlasRegion SpriteAtlas::Pack(const RgbaImage& image) {
     }
     std::optional<AtlasPacker::Slot> slot;
     // Only the newest shared page has room worth trying; the older ones are nearly full.
-    if (mOpenPage >= 0)
-        slot = mPages[static_cast<std::size_t>(mOpenPage)].packer->Insert(image.width, image.height);
+    if (mOpenPage >= 0) {
+        do {
+            slot = mPages[static_cast<std::size_t>(mOpenPage)].packer->Insert(image.width, image.height);
+        } while (!slot && GrowOpenPage());
+    }
     if (!slot) {
         Page page;
-        page.texture = std::make_unique<GlTexture>(GlTexture::Page(kPageSize, GlTexture::Format::Rgba));
-        page.packer = std::make_unique<AtlasPacker>(kPageSize, kPadding);
+        page.texture = std::make_unique<GlTexture>(GlTexture::Page(kFirstPageSize, GlTexture::Format::Rgba));
+        page.packer = std::make_unique<AtlasPacker>(kFirstPageSize, kPadding);
         mOpenPage = AddPage(std::move(page));
-        slot = mPages[static_cast<std::size_t>(mOpenPage)].packer->Insert(image.width, image.height);
+        do {
+            slot = mPages[static_cast<std::size_t>(mOpenPage)].packer->Insert(image.width, image.height);
+        } while (!slot && GrowOpenPage());
     }
     const int index = mOpenPage;
     Page& page = mPages[static_cast<std::size_t>(index)];
@@ -112,8 +124,30 @@ UiAtlasRegion SpriteAtlas::Pack(const RgbaImage& image) {
     page.texture->Upload(slot->x - kPadding, slot->y - kPadding, padded.width, padded.height,
                          padded.pixels.data());
     page.changed = true;
-    const float size = static_cast<float>(kPageSize);
+    const float size = static_cast<float>(page.packer->size());
     return {index, {slot->x / size, slot->y / size, image.width / size, image.height / size}};
+}
+
+bool SpriteAtlas::GrowOpenPage() {
+    Page& page = mPages[static_cast<std::size_t>(mOpenPage)];
+    const int from = page.packer->size();
+    if (from >= kPageSize) return false;
+    const int to = std::min(from * 2, kPageSize);
+    page.texture = std::make_unique<GlTexture>(page.texture->Grown(to));
+    page.packer->Grow(to);
+    page.changed = true;
+    // Everything on the page keeps its pixels, so its share of the page shrinks.
+    const float shrink = static_cast<float>(from) / static_cast<float>(to);
+    const auto rescale = [shrink](UiAtlasRegion& region) {
+        region.uv = {region.uv.x * shrink, region.uv.y * shrink, region.uv.width * shrink,
+                     region.uv.height * shrink};
+    };
+    for (auto& [name, region] : mSprites) {
+        if (region.page == mOpenPage) rescale(region);
+    }
+    if (mWhite.page == mOpenPage) rescale(mWhite);
+    mGrown = true;
+    return true;
 }
 
 void SpriteAtlas::Refresh() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/render/AtlasPacker.h"
@@ -12,11 +13,14 @@
 
 // The widget pass's pictures: sprites packed onto shared RGBA pages as they are first drawn
 // (premultiplied alpha, edges extruded into the gap so filtering never picks up a neighbour), big
-// ones on a page of their own. Page 0 holds a white patch for plain rectangles. A page none of whose
-// sprites was drawn for a while is given back (the screen that used it has closed); its sprites load
-// again if they come back.
+// ones on a page of their own. A shared page starts small and doubles (copied on the graphics side)
+// up to kPageSize as sprites come, so a screen with few pictures holds little memory. Page 0 holds
+// a white patch for plain rectangles. A page none of whose sprites was drawn for a while is given
+// back (the screen that used it has closed); its sprites load again if they come back. No picture is
+// kept on the processor once it is on its page.
 class SpriteAtlas {
 public:
+    static constexpr int kFirstPageSize = 512;
     static constexpr int kPageSize = 1024;
     static constexpr int kPadding = 4;
     // Larger sprites get their own page.
@@ -33,10 +37,14 @@ public:
     int pageCount() const { return static_cast<int>(mPages.size()); }
     // Pages holding a texture now.
     int livePages() const;
+    std::size_t gpuBytes() const;
     // Starts a frame: gives back pages left idle too long.
     void BeginFrame();
     // Rebuilds the mipmaps of pages that changed; once per frame before drawing.
     void Refresh();
+    // True once after a page grew: regions handed out before it (in this frame's vertices) are stale
+    // and must be looked up again.
+    bool TakeGrown() { return std::exchange(mGrown, false); }
 
 private:
     struct Page {
@@ -47,6 +55,8 @@ private:
     };
 
     UiAtlasRegion Pack(const RgbaImage& image);
+    // Doubles the open page; false when it is at its largest.
+    bool GrowOpenPage();
     // A free slot or a new one at the end.
     int AddPage(Page page);
 
@@ -55,4 +65,5 @@ private:
     UiAtlasRegion mWhite;
     int mOpenPage = -1;  // the shared page new sprites go to
     std::int64_t mFrame = 0;
+    bool mGrown = false;
 };

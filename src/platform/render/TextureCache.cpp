@@ -16,6 +16,13 @@ std::optional<RgbaImage> TextureCache::LoadSprite(const std::string& name) {
     return RgbaImage::LoadPng(*path);
 }
 
+std::size_t TextureCache::gpuBytes() const {
+    std::size_t bytes = mWhite.bytes();
+    for (const auto& [name, texture] : mTextures)
+        bytes += texture ? texture->bytes() : 0;
+    return bytes;
+}
+
 const GlTexture& TextureCache::Get(const std::string& name) {
     if (name.empty()) return mWhite;
     auto found = mTextures.find(name);

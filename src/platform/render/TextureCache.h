@@ -16,6 +16,7 @@ public:
     // The texture for the name ("" gives plain white).
     const GlTexture& Get(const std::string& name);
     const GlTexture& white() const { return mWhite; }
+    std::size_t gpuBytes() const;
 
     // The picture file for a sprite name, or nullopt (logged) when the name is not acceptable.
     static std::optional<RgbaImage> LoadSprite(const std::string& name);

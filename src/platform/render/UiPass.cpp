@@ -1,6 +1,7 @@
 #include "platform/render/UiPass.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "platform/engine/Debug.h"
@@ -34,7 +35,8 @@ UiPass::UiPass() : mProgram(UiShaders::kVertex, UiShaders::kFragment) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
                           Offset(offsetof(UiVertex, rgba)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(UiVertex), Offset(offsetof(UiVertex, glyph)));
+    glVertexAttribPointer(3, 2, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(UiVertex),
+                          Offset(offsetof(UiVertex, glyph)));
     glBindVertexArray(0);
     // Bound while no glyph page exists yet, so the glyph sampler always has a texture.
     mEmptyGlyphs = GlTexture::Page(4, GlTexture::Format::Coverage);
@@ -50,6 +52,10 @@ std::optional<UiGlyphRegion> UiPass::Glyph(int fontId, std::uint32_t glyphIndex,
     return mSource ? mGlyphs.Find(*mSource, fontId, glyphIndex, pixelSize) : std::nullopt;
 }
 
+std::size_t UiPass::gpuBytes() const {
+    return mSprites.gpuBytes() + mGlyphs.gpuBytes() + mEmptyGlyphs.bytes() + mBufferBytes;
+}
+
 void UiPass::Upload() {
     glBindBuffer(GL_ARRAY_BUFFER, mVertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mBatcher.vertices().size() * sizeof(UiVertex)),
@@ -58,6 +64,8 @@ void UiPass::Upload() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(mBatcher.indices().size() * sizeof(std::uint32_t)),
                  mBatcher.indices().data(), GL_STREAM_DRAW);
+    mBufferBytes =
+        mBatcher.vertices().size() * sizeof(UiVertex) + mBatcher.indices().size() * sizeof(std::uint32_t);
 }
 
 void UiPass::Draw(int viewportWidth, int viewportHeight, RenderStats& stats) {
@@ -67,41 +75,40 @@ void UiPass::Draw(int viewportWidth, int viewportHeight, RenderStats& stats) {
     mList.Clear();
     mSource->BuildDrawList(mList);
     mBatcher.Build(mList, *this);
+    // A page that grew moved the sprites on it; the second build finds every one already placed.
+    if (mSprites.TakeGrown()) mBatcher.Build(mList, *this);
     if (mBatcher.batches().empty()) return;
     mSprites.Refresh();
 
     mProgram.Use();
     glUniform2f(mProgram.Uniform("uScreen"), static_cast<float>(viewportWidth),
                 static_cast<float>(viewportHeight));
-    glUniform1i(mProgram.Uniform("uSprites"), 0);
-    glUniform1i(mProgram.Uniform("uGlyphs"), 1);
+    const std::array<GLint, UiBatch::kSpriteSlots> spriteUnits{0, 1, 2, 3};
+    glUniform1iv(mProgram.Uniform("uSprites"), UiBatch::kSpriteSlots, spriteUnits.data());
+    glUniform1i(mProgram.Uniform("uGlyphs"), UiBatch::kSpriteSlots);
     glBindVertexArray(mVertexArray);
     Upload();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_SCISSOR_TEST);
     for (const UiBatch& batch : mBatcher.batches()) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, mSprites.page(batch.spritePage >= 0 ? batch.spritePage : 0).id());
-        glActiveTexture(GL_TEXTURE1);
+        // Unused slots hold page 0, so every sampler has a texture.
+        for (int slot = 0; slot < UiBatch::kSpriteSlots; ++slot) {
+            const int page = batch.spritePages[static_cast<std::size_t>(slot)];
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + slot));
+            glBindTexture(GL_TEXTURE_2D, mSprites.page(page >= 0 ? page : 0).id());
+        }
+        glActiveTexture(GL_TEXTURE0 + UiBatch::kSpriteSlots);
         glBindTexture(GL_TEXTURE_2D,
                       batch.glyphPage >= 0 ? mGlyphs.page(batch.glyphPage).id() : mEmptyGlyphs.id());
-        if (batch.scissor) {
-            // GL counts scissor rows from the bottom.
-            const Rect& r = *batch.scissor;
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(static_cast<GLint>(r.x), static_cast<GLint>(viewportHeight - (r.y + r.height)),
-                      static_cast<GLsizei>(std::max(r.width, 0.0f)),
-                      static_cast<GLsizei>(std::max(r.height, 0.0f)));
-        } else {
-            glDisable(GL_SCISSOR_TEST);
-        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                        Offset(batch.firstIndex * sizeof(std::uint32_t)));
         ++stats.widgetDrawCalls;
     }
-    glDisable(GL_SCISSOR_TEST);
+    stats.widgetSpritePageBreaks = mBatcher.breaks().spritePages;
+    stats.widgetGlyphPageBreaks = mBatcher.breaks().glyphPage;
     glDisable(GL_BLEND);
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(0);

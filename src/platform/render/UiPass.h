@@ -13,7 +13,8 @@
 class UiDrawSource;
 
 // Draws the widget tree over the board: the source's draw list batched into as few draws as its
-// texture pages and scissors allow, premultiplied-alpha blended, in screen pixels.
+// texture pages allow (a draw binds several sprite pages; clips are cut on the processor),
+// premultiplied-alpha blended, in screen pixels.
 class UiPass : private UiAtlasLookup {
 public:
     UiPass();
@@ -24,6 +25,8 @@ public:
     void SetSource(UiDrawSource* source) { mSource = source; }
     bool valid() const { return mProgram.valid(); }
     void Draw(int viewportWidth, int viewportHeight, RenderStats& stats);
+    // Atlas pages and the vertex buffers.
+    std::size_t gpuBytes() const;
 
 private:
     UiAtlasRegion White() override { return mSprites.White(); }
@@ -41,4 +44,5 @@ private:
     GLuint mVertexBuffer = 0;
     GLuint mIndexBuffer = 0;
     GlTexture mEmptyGlyphs;
+    std::size_t mBufferBytes = 0;
 };

@@ -1,35 +1,49 @@
 #pragma once
 
-// GLSL ES 3.00 sources of the widget pass: pixels to clip space, sprite colour or glyph coverage,
-// premultiplied alpha.
+// GLSL ES 3.00 sources of the widget pass: pixels to clip space, sprite colour from one of the batch's
+// sprite pages or glyph coverage, premultiplied alpha.
 struct UiShaders {
     static constexpr const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in float aGlyph;
+layout(location = 3) in vec2 aTexture;  // glyph (1) or sprite (0), sprite slot
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
-out float vGlyph;
+flat out vec2 vTexture;
 void main() {
     vUv = aUv;
     vColor = vec4(aColor.rgb * aColor.a, aColor.a);
-    vGlyph = aGlyph;
+    vTexture = aTexture;
     gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
 }
 )";
 
+    // Sampler arrays take constant indices only, so the slot is picked by branches; the gradients
+    // are taken outside them, where every pixel of a quad still runs together, for the mipmaps.
     static constexpr const char* kFragment = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
-in float vGlyph;
-uniform sampler2D uSprites;
+flat in vec2 vTexture;
+uniform sampler2D uSprites[4];
 uniform sampler2D uGlyphs;
 out vec4 fragColor;
 void main() {
-    vec4 texel = vGlyph > 0.5 ? vec4(texture(uGlyphs, vUv).r) : texture(uSprites, vUv);
+    vec2 dx = dFdx(vUv);
+    vec2 dy = dFdy(vUv);
+    vec4 texel;
+    if (vTexture.x > 0.5)
+        texel = vec4(texture(uGlyphs, vUv).r);
+    else if (vTexture.y < 0.5)
+        texel = textureGrad(uSprites[0], vUv, dx, dy);
+    else if (vTexture.y < 1.5)
+        texel = textureGrad(uSprites[1], vUv, dx, dy);
+    else if (vTexture.y < 2.5)
+        texel = textureGrad(uSprites[2], vUv, dx, dy);
+    else
+        texel = textureGrad(uSprites[3], vUv, dx, dy);
     fragColor = texel * vColor;
 }
 )";

@@ -2,7 +2,11 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <fcntl.h>
 #include <hb.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -18,6 +22,21 @@ constexpr const char* kFiles[FontLibrary::kFontCount] = {"NotoSans-Regular.ttf",
                                                          "NotoSansThai-Regular.ttf", "NotoSansThai-Bold.ttf"};
 
 }  // namespace
+
+bool FontLibrary::MapFile(const std::filesystem::path& path, Face& face) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    void* map = MAP_FAILED;
+    if (fstat(fd, &info) == 0 && info.st_size > 0)
+        map = mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (map == MAP_FAILED) return false;
+    face.mapping = map;
+    face.bytes = static_cast<const char*>(map);
+    face.size = static_cast<std::size_t>(info.st_size);
+    return true;
+}
 
 FontLibrary& FontLibrary::Shared() {
     // Fonts are read-only once loaded; one set serves the whole process.
@@ -39,6 +58,7 @@ FontLibrary::~FontLibrary() {
         if (f.face) hb_face_destroy(f.face);
         if (f.blob) hb_blob_destroy(f.blob);
         if (f.ftFace) FT_Done_Face(f.ftFace);
+        if (f.mapping) munmap(f.mapping, f.size);
     }
     hb_buffer_destroy(mBuffer);
     if (mFreeType) FT_Done_FreeType(mFreeType);
@@ -70,14 +90,18 @@ FontLibrary::Face* FontLibrary::Load(int fontId) {
                         "; texts in it are not shown");
         return nullptr;
     }
-    std::ifstream in(*path, std::ios::binary);
-    f.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (f.data.empty()) {
+    if (!MapFile(*path, f)) {
+        std::ifstream in(*path, std::ios::binary);
+        f.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        f.bytes = f.data.data();
+        f.size = f.data.size();
+    }
+    if (f.size == 0) {
         Debug::LogError("fonts: '" + path->string() + "' cannot be read; texts in it are not shown");
         return nullptr;
     }
-    f.blob = hb_blob_create(f.data.data(), static_cast<unsigned>(f.data.size()), HB_MEMORY_MODE_READONLY,
-                            nullptr, nullptr);
+    f.blob =
+        hb_blob_create(f.bytes, static_cast<unsigned>(f.size), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
     f.face = hb_face_create(f.blob, 0);
     const unsigned upem = hb_face_get_upem(f.face);
     if (upem == 0 || hb_face_get_glyph_count(f.face) == 0) {
@@ -92,8 +116,8 @@ FontLibrary::Face* FontLibrary::Load(int fontId) {
     f.extents = {ext.ascender / f.unitsPerEm, ext.descender / f.unitsPerEm, ext.line_gap / f.unitsPerEm};
     if (mFreeType) {
         FT_Face ftFace = nullptr;
-        if (FT_New_Memory_Face(mFreeType, reinterpret_cast<const FT_Byte*>(f.data.data()),
-                               static_cast<FT_Long>(f.data.size()), 0, &ftFace) == 0) {
+        if (FT_New_Memory_Face(mFreeType, reinterpret_cast<const FT_Byte*>(f.bytes),
+                               static_cast<FT_Long>(f.size), 0, &ftFace) == 0) {
             f.ftFace = ftFace;
         } else {
             Debug::LogError("fonts: FreeType cannot open '" + path->string() +

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,7 +21,8 @@ enum class FontStyle { Normal, Bold };
 // Noto Sans (regular, bold) for Latin script and Noto Sans Thai (regular, bold) for Thai. A font is
 // looked for in the assets ("fonts/<file>") first, then among the system's Noto fonts. Shaping works in
 // font units (unhinted), so a layout scales exactly with the font size; the renderer rasterises glyphs
-// at the pixel size it draws them. A font that cannot be found is reported once; its texts show nothing.
+// at the pixel size it draws them. Font files are mapped, not copied. A font that cannot be found is
+// reported once; its texts show nothing.
 class FontLibrary {
 public:
     // Font ids as the draw list carries them.
@@ -73,6 +75,11 @@ public:
 private:
     struct Face {
         bool tried = false;
+        // The font file, mapped (its pages are read in as glyphs need them and can be dropped again
+        // by the system) or, where it cannot be mapped, read whole into data.
+        const char* bytes = nullptr;
+        std::size_t size = 0;
+        void* mapping = nullptr;
         std::string data;
         hb_blob_t* blob = nullptr;
         hb_face_t* face = nullptr;
@@ -84,6 +91,8 @@ private:
 
     FontLibrary();
     Face* Load(int fontId);
+    // Maps the whole file read-only into face; false (face unchanged) when it cannot be.
+    static bool MapFile(const std::filesystem::path& path, Face& face);
 
     FT_LibraryRec_* mFreeType = nullptr;
     hb_buffer_t* mBuffer = nullptr;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -44,6 +45,44 @@ TEST(AtlasPackerTest, RefusesWhatCanNeverFit) {
     EXPECT_FALSE(packer.Insert(-1, 10).has_value());
     EXPECT_TRUE(packer.Insert(62, 62).has_value());
     EXPECT_FALSE(packer.Insert(1, 1).has_value());
+}
+
+// A page of pictures in a few sizes fills without holes: the short ones stack beside the tall one
+// before anything starts lower down.
+TEST(AtlasPackerTest, ShortPicturesFillInBesideTallOnes) {
+    AtlasPacker packer(512, 0);
+    struct Case {
+        int width, height;
+        int x, y;
+    };
+    const Case cases[] = {
+        {256, 256, 0, 0}, {256, 128, 256, 0}, {128, 128, 256, 128}, {128, 128, 384, 128}, {512, 256, 0, 256},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AtlasPacker::Slot> slot = packer.Insert(c.width, c.height);
+        ASSERT_TRUE(slot.has_value()) << c.width << "x" << c.height;
+        EXPECT_EQ(slot->x, c.x) << c.width << "x" << c.height;
+        EXPECT_EQ(slot->y, c.y) << c.width << "x" << c.height;
+    }
+    EXPECT_FALSE(packer.Insert(1, 1).has_value()) << "the page is exactly full";
+}
+
+TEST(AtlasPackerTest, AGrownPageKeepsWhatIsPlacedAndTakesMore) {
+    AtlasPacker packer(256, 2);
+    const std::optional<AtlasPacker::Slot> first = packer.Insert(252, 252);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_FALSE(packer.Insert(10, 10).has_value());
+    packer.Grow(512);
+    EXPECT_EQ(packer.size(), 512);
+    const std::optional<AtlasPacker::Slot> right = packer.Insert(252, 252);
+    ASSERT_TRUE(right.has_value());
+    EXPECT_EQ(right->x, 258) << "beside the first, clear of its gap";
+    EXPECT_EQ(right->y, 2);
+    const std::optional<AtlasPacker::Slot> below = packer.Insert(508, 252);
+    ASSERT_TRUE(below.has_value());
+    EXPECT_EQ(below->y, 258);
+    packer.Grow(128);
+    EXPECT_EQ(packer.size(), 512) << "a page never shrinks under what it holds";
 }
 
 }  // namespace

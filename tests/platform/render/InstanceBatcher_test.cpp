@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/render/MeshShape.h"
 
@@ -60,17 +63,98 @@ TEST(InstanceBatcherTest, ColourAndGlowTravelPerPieceWithoutSplittingTheDraw) {
     EXPECT_FLOAT_EQ(instances[1].emissive[0], 0.5f);
 }
 
-TEST(InstanceBatcherTest, AnythingTheShaderTakesPerDrawSplitsTheDraw) {
+BatchKey CoinKeyFor(const Material& material, float thickness = 0.05f) {
+    MeshShape shape;
+    shape.kind = MeshKind::Coin;
+    shape.radius = 0.15f;
+    shape.thickness = thickness;
+    return BatchKey::From(shape.Key(), material);
+}
+
+TEST(InstanceBatcherTest, OnlyMeshTextureShadowCastingAndBlendingSplitTheDraw) {
+    Material plain;
+    plain.texture = "face";
+    struct Case {
+        const char* what;
+        Material material;
+        float thickness;
+        bool splits;
+    };
+    const auto with = [&plain](auto change) {
+        Material m = plain;
+        change(m);
+        return m;
+    };
+    const Case cases[] = {
+        {"another mesh", plain, 0.08f, true},
+        {"another texture", with([](Material& m) { m.texture = "other"; }), 0.05f, true},
+        {"no shadow cast", with([](Material& m) { m.castShadows = false; }), 0.05f, true},
+        {"see-through", with([](Material& m) { m.color.a = 0.5f; }), 0.05f, true},
+        {"shinier", with([](Material& m) { m.shininess = 120.0f; }), 0.05f, false},
+        {"metal", with([](Material& m) { m.metallic = 1.0f; }), 0.05f, false},
+        {"tiled", with([](Material& m) {
+             m.tiling = {3.0f, 2.0f};
+         }),
+         0.05f, false},
+        {"no shadow received", with([](Material& m) { m.receiveShadows = false; }), 0.05f, false},
+    };
+    for (const Case& c : cases) {
+        InstanceBatcher batcher;
+        batcher.Begin();
+        batcher.Add(CoinKeyFor(plain), CoinKeyFor(plain).Hash(), At(0, 0), plain, 0.16f);
+        const BatchKey key = CoinKeyFor(c.material, c.thickness);
+        batcher.Add(key, key.Hash(), At(1, 0), c.material, 0.16f);
+        batcher.End();
+        EXPECT_EQ(batcher.batches().size(), c.splits ? 2u : 1u) << c.what;
+    }
+}
+
+TEST(InstanceBatcherTest, EachPieceCarriesItsOwnSurface) {
+    Material dull;
+    Material shiny;
+    shiny.shininess = 90.0f;
+    shiny.metallic = 1.0f;
+    shiny.tiling = {3.0f, 2.0f};
+    shiny.receiveShadows = false;
     InstanceBatcher batcher;
     batcher.Begin();
-    BatchKey shiny = CoinKey("face");
-    shiny.shininess = 120.0f;
-    BatchKey unlitFloor = CoinKey("face");
-    unlitFloor.receiveShadows = false;
-    for (const BatchKey& key : {CoinKey("face"), CoinKey("face", 0.08f), CoinKey("other"), shiny, unlitFloor})
+    batcher.Add(CoinKeyFor(dull), CoinKeyFor(dull).Hash(), At(0, 0), dull, 0.16f);
+    batcher.Add(CoinKeyFor(shiny), CoinKeyFor(shiny).Hash(), At(1, 0), shiny, 0.16f);
+    batcher.End();
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    const auto& instances = batcher.batches()[0].instances;
+    EXPECT_EQ(instances[0].surface, (std::array<float, 4>{24.0f, 0.0f, 1.0f, 1.0f}));
+    EXPECT_EQ(instances[0].emissive[3], 1.0f) << "shadows fall on it";
+    EXPECT_EQ(instances[1].surface, (std::array<float, 4>{90.0f, 1.0f, 3.0f, 2.0f}));
+    EXPECT_EQ(instances[1].emissive[3], 0.0f);
+}
+
+// The shadow pass draws neighbouring casters of one mesh in one call, so the batcher must put them
+// side by side however the pieces came in.
+TEST(InstanceBatcherTest, SolidCastersOfOneMeshEndUpSideBySide) {
+    MeshShape box;
+    box.kind = MeshKind::Box;
+    Material walls;
+    walls.texture = "bricks";
+    Material floor = walls;
+    floor.castShadows = false;
+    const BatchKey keys[] = {CoinKey("gold"), BatchKey::From(box.Key(), walls), CoinKey("silver"),
+                             BatchKey::From(box.Key(), floor), CoinKey("bronze")};
+    InstanceBatcher batcher;
+    batcher.Begin();
+    for (const BatchKey& key : keys)
         batcher.Add(key, At(0, 0), Color::White(), Color::Black(), 0.16f);
     batcher.End();
-    EXPECT_EQ(batcher.batches().size(), 5u);
+    ASSERT_EQ(batcher.batches().size(), 5u);
+    std::vector<std::pair<MeshKind, bool>> order;
+    for (const RenderBatch& batch : batcher.batches())
+        order.emplace_back(batch.key.mesh.kind, batch.key.castShadows);
+    const std::vector<std::pair<MeshKind, bool>> expected = {{MeshKind::Coin, true},
+                                                             {MeshKind::Coin, true},
+                                                             {MeshKind::Coin, true},
+                                                             {MeshKind::Box, true},
+                                                             {MeshKind::Box, false}};
+    EXPECT_EQ(order, expected);
 }
 
 TEST(InstanceBatcherTest, SeeThroughDrawsComeAfterSolidOnes) {

@@ -4,12 +4,14 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/widgets/WidgetDrawList.h"
 
 namespace {
 
-// Sprites by name on numbered pages; every glyph on page 0 as an 8 x 10 bitmap.
+// Sprites by name on numbered pages; every glyph as an 8 x 10 bitmap, on glyphPage (on page 1 from
+// glyph 100 on).
 class TableAtlas : public UiAtlasLookup {
 public:
     std::map<std::string, UiAtlasRegion> sprites;
@@ -25,7 +27,7 @@ public:
         ++glyphLookups;
         if (glyphIndex == 0) return std::nullopt;  // a space
         UiGlyphRegion r;
-        r.page = glyphPage;
+        r.page = glyphIndex >= 100 ? 1 : glyphPage;
         r.uv = {0.5f, 0.25f, 0.1f, 0.2f};
         r.left = 1;
         r.top = 9;
@@ -76,40 +78,125 @@ protected:
     UiBatcher batcher;
 };
 
-TEST_F(UiBatcherTest, ANewBatchStartsOnlyWhenTheTexturePageChanges) {
-    Picture("", {0, 0, 1080, 1920});         // page 0 (white)
-    Picture("button", {10, 10, 100, 50});    // page 0
-    Label({5, 6, 7}, {20, 40});              // glyph page 0, drawn with sprite page 0 bound
-    Picture("icon", {30, 10, 40, 40});       // page 0
-    Picture("banner", {0, 300, 1080, 200});  // page 1
-    Picture("button", {10, 600, 100, 50});   // back to page 0
+TEST_F(UiBatcherTest, SpritesOfOnePageAndTheirTextShareOneBatch) {
+    Picture("", {0, 0, 1080, 1920});       // page 0 (white)
+    Picture("button", {10, 10, 100, 50});  // page 0
+    Label({5, 6, 7}, {20, 40});            // glyph page 0, drawn with sprite page 0 bound
+    Picture("icon", {30, 10, 40, 40});     // page 0
     batcher.Build(list, atlas);
-    ASSERT_EQ(batcher.batches().size(), 3u);
-    EXPECT_EQ(batcher.batches()[0].spritePage, 0);
+    ASSERT_EQ(batcher.batches().size(), 1u);
+    EXPECT_EQ(batcher.batches()[0].spritePages[0], 0);
     EXPECT_EQ(batcher.batches()[0].glyphPage, 0);
     EXPECT_EQ(batcher.batches()[0].indexCount, (3 + 3) * 6u) << "three pictures and three glyphs";
-    EXPECT_EQ(batcher.batches()[1].spritePage, 1);
-    EXPECT_EQ(batcher.batches()[2].spritePage, 0);
-    std::size_t indices = 0;
-    for (const UiBatch& b : batcher.batches()) {
-        EXPECT_EQ(b.firstIndex, indices) << "batches follow each other in draw order";
-        indices += b.indexCount;
-    }
-    EXPECT_EQ(indices, batcher.indices().size());
 }
 
-TEST_F(UiBatcherTest, AScissorChangeStartsABatchAndEmptyClipsDrawNothing) {
-    Picture("button", {0, 0, 100, 100});
-    Picture("button", {0, 0, 100, 100}, true, {0, 0, 50, 50});
-    Picture("button", {0, 0, 100, 100}, true, {0, 0, 50, 50});
-    Picture("button", {0, 0, 100, 100}, true, {0, 0, 0, 0});
-    Picture("button", {0, 0, 100, 100});
+// A draw binds a handful of sprite pages and one glyph page; only a run that needs more starts a new
+// batch, and every vertex says which of its batch's pages it samples.
+TEST_F(UiBatcherTest, ANewBatchStartsOnlyWhenTheOpenOneHasNoRoomForAPage) {
+    struct Case {
+        const char* what;
+        std::vector<int> spritePages;  // one picture on each, in order; -1 for a glyph on glyph page 1
+        std::size_t batches;
+    };
+    const Case cases[] = {
+        {"two sprites of one page", {0, 0}, 1},
+        {"a page change", {0, 1}, 1},
+        {"back and forth between two pages", {0, 1, 0, 1, 0}, 1},
+        {"as many pages as a draw binds", {0, 1, 2, 3, 0}, 1},
+        {"one page more", {0, 1, 2, 3, 4}, 2},
+        {"another glyph page", {0, -1}, 2},
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        Label({5}, {0, 0});
+        for (int page : c.spritePages) {
+            if (page < 0) {
+                Label({105}, {0, 0});
+                continue;
+            }
+            const std::string name = "page" + std::to_string(page);
+            atlas.sprites[name] = {page, {0.0f, 0.0f, 0.5f, 0.5f}};
+            Picture(name, {0, 0, 10, 10});
+        }
+        batcher.Build(list, atlas);
+        ASSERT_EQ(batcher.batches().size(), c.batches) << c.what;
+        EXPECT_EQ(batcher.breaks().spritePages + batcher.breaks().glyphPage, static_cast<int>(c.batches) - 1)
+            << c.what;
+        // Every picture's corners name the slot its own page is bound to.
+        std::size_t vertex = 4;  // after the first label's glyph
+        std::size_t batch = 0;
+        for (int page : c.spritePages) {
+            while (batch + 1 < batcher.batches().size() &&
+                   batcher.indices()[batcher.batches()[batch + 1].firstIndex] <= vertex)
+                ++batch;
+            if (page >= 0) {
+                const UiBatch& b = batcher.batches()[batch];
+                EXPECT_EQ(b.spritePages[batcher.vertices()[vertex].spriteSlot], page) << c.what;
+            }
+            vertex += 4;
+        }
+        std::size_t indices = 0;
+        for (const UiBatch& b : batcher.batches()) {
+            EXPECT_EQ(b.firstIndex, indices) << "batches follow each other in draw order";
+            indices += b.indexCount;
+        }
+        EXPECT_EQ(indices, batcher.indices().size());
+    }
+}
+
+// Clips are cut on the processor: what lies outside the scissor is gone, the edge's sprite
+// coordinates follow the cut, and a clip never splits the batch.
+TEST_F(UiBatcherTest, ClippedPicturesAreCutToTheirScissorInTheSameBatch) {
+    struct Case {
+        const char* what;
+        Rect picture;
+        Rect scissor;
+        std::size_t triangles;
+        float right;   // rightmost x drawn
+        float rightU;  // the sprite's u there
+    };
+    // The button spans u 0 to 0.25 across its width.
+    const Case cases[] = {
+        // The cut runs through one of the two triangles and across the other one's corner.
+        {"right half cut away", {0, 0, 100, 100}, {0, 0, 50, 100}, 3, 50.0f, 0.125f},
+        {"wholly inside", {0, 0, 100, 100}, {-10, -10, 200, 200}, 2, 100.0f, 0.25f},
+        {"wholly outside", {200, 0, 100, 100}, {0, 0, 50, 50}, 0, 0.0f, 0.0f},
+        {"empty clip", {0, 0, 100, 100}, {0, 0, 0, 0}, 0, 0.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        list.Clear();
+        Picture("button", {0, 300, 100, 100});
+        Picture("button", c.picture, true, c.scissor);
+        batcher.Build(list, atlas);
+        ASSERT_EQ(batcher.batches().size(), 1u) << c.what;
+        EXPECT_EQ(batcher.indices().size() / 3, 2 + c.triangles) << c.what;
+        float right = 0.0f, rightU = 0.0f;
+        for (std::size_t i = 4; i < batcher.vertices().size(); ++i) {
+            const UiVertex& v = batcher.vertices()[i];
+            EXPECT_TRUE(v.x >= c.scissor.x && v.x <= c.scissor.xMax() && v.y >= c.scissor.y &&
+                        v.y <= c.scissor.yMax())
+                << c.what;
+            if (v.x >= right) {
+                right = v.x;
+                rightU = v.u;
+            }
+        }
+        if (c.triangles == 0) continue;
+        EXPECT_FLOAT_EQ(right, c.right) << c.what;
+        EXPECT_FLOAT_EQ(rightU, c.rightU) << c.what;
+    }
+}
+
+TEST_F(UiBatcherTest, ClippedGlyphsAreCutToo) {
+    Label({4, 4}, {0, 20});
+    list.items.back().clipped = true;
+    list.items.back().scissor = {0, 0, 5, 100};  // the first glyph's left part only
     batcher.Build(list, atlas);
-    ASSERT_EQ(batcher.batches().size(), 3u);
-    EXPECT_FALSE(batcher.batches()[0].scissor.has_value());
-    ASSERT_TRUE(batcher.batches()[1].scissor.has_value());
-    EXPECT_EQ(batcher.batches()[1].indexCount, 12u);
-    EXPECT_FALSE(batcher.batches()[2].scissor.has_value());
+    ASSERT_FALSE(batcher.vertices().empty());
+    for (const UiVertex& vertex : batcher.vertices()) {
+        EXPECT_LE(vertex.x, 5.0f);
+        EXPECT_EQ(vertex.glyph, 1);
+    }
 }
 
 TEST_F(UiBatcherTest, SpriteCoordinatesLandInsideTheSpritesAtlasRegion) {

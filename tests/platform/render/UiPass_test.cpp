@@ -1,0 +1,130 @@
+#include "platform/render/UiPass.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "OffscreenGl.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/UiDrawSource.h"
+#include "platform/widgets/WidgetDrawList.h"
+#include "support/ScopedLogCapture.h"
+#include "support/TempDirectory.h"
+
+namespace {
+
+constexpr int kTarget = 256;
+
+// Hands the pass a list built by the test; no glyphs.
+class ListSource : public UiDrawSource {
+public:
+    WidgetDrawList list;
+    void BuildDrawList(WidgetDrawList& out) override { out = list; }
+    bool RasterizeGlyph(int, std::uint32_t, int, GlyphBitmap&) override { return false; }
+};
+
+using Rgb = std::array<std::uint8_t, 3>;
+
+// Solid sprites on disk: "s0" to "s9" (300 x 300, ten colours, more than one full page holds) and
+// "big" (400 x 400, a page of its own).
+class UiPassTest : public ::testing::Test {
+protected:
+    UiPassTest() {
+        std::filesystem::create_directories(assets.Path() / "sprites");
+        for (int i = 0; i < 10; ++i)
+            Write("s" + std::to_string(i), 300, Colour(i));
+        Write("big", 400, Colour(10));
+        engine = std::make_unique<Engine>(Engine::Settings{assets.Path()});
+    }
+
+    static Rgb Colour(int i) {
+        return {static_cast<std::uint8_t>(40 + i * 20), static_cast<std::uint8_t>(250 - i * 20),
+                static_cast<std::uint8_t>(i % 2 ? 230 : 20)};
+    }
+
+    void Write(const std::string& name, int size, Rgb c) {
+        RgbaImage image{size, size, {}};
+        for (int i = 0; i < size * size; ++i)
+            image.pixels.insert(image.pixels.end(), {c[0], c[1], c[2], 255});
+        ASSERT_TRUE(image.SavePng(assets.Path() / "sprites" / (name + ".png")));
+    }
+
+    // A 20-pixel square of the sprite at cell (column, row) of a 10-wide grid.
+    void Picture(const std::string& sprite, int cell) {
+        WidgetDrawItem item;
+        item.sprite = sprite;
+        item.color = {1, 1, 1, 1};
+        item.firstVertex = static_cast<std::uint32_t>(source.list.vertices.size());
+        item.vertexCount = 4;
+        const float x = static_cast<float>(cell % 10) * 24.0f, y = static_cast<float>(cell / 10) * 24.0f;
+        source.list.vertices.push_back({{x, y}, {0, 0}});
+        source.list.vertices.push_back({{x + 20, y}, {1, 0}});
+        source.list.vertices.push_back({{x + 20, y + 20}, {1, 1}});
+        source.list.vertices.push_back({{x, y + 20}, {0, 1}});
+        source.list.items.push_back(item);
+    }
+
+    static Rgb At(const RgbaImage& image, int cell) {
+        const int x = (cell % 10) * 24 + 10, y = (cell / 10) * 24 + 10;
+        const std::uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    static void ExpectNear(Rgb seen, Rgb wanted, const std::string& what) {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(seen[c], wanted[c], 3) << what << " channel " << c;
+    }
+
+    RenderStats Draw(UiPass& pass) {
+        gl.Target();
+        RenderStats stats;
+        pass.Draw(kTarget, kTarget, stats);
+        return stats;
+    }
+
+    ScopedLogCapture log;
+    TempDirectory assets;
+    OffscreenGl gl{kTarget, kTarget};
+    std::unique_ptr<Engine> engine;
+    ListSource source;
+};
+
+TEST_F(UiPassTest, PicturesOnSeveralPagesDrawInOneCallEachInItsOwnColour) {
+    if (!gl.ok()) GTEST_SKIP() << "no offscreen GL ES 3.0: " << gl.why();
+    UiPass pass;
+    ASSERT_TRUE(pass.valid());
+    pass.SetSource(&source);
+    for (int i = 0; i < 10; ++i)
+        Picture("s" + std::to_string(i), i);
+    Picture("big", 10);
+    const RenderStats stats = Draw(pass);
+    EXPECT_EQ(stats.widgetDrawCalls, 1);
+    EXPECT_EQ(stats.widgetSpritePageBreaks, 0);
+    const RgbaImage image = gl.Read();
+    for (int i = 0; i <= 10; ++i)
+        ExpectNear(At(image, i), Colour(i), "picture " + std::to_string(i));
+}
+
+// No picture stays on the processor once on its page, so when a page grows its pixels are carried
+// over on the graphics side; what was placed before keeps drawing right.
+TEST_F(UiPassTest, APictureKeepsItsPixelsWhenItsPageGrowsUnderIt) {
+    if (!gl.ok()) GTEST_SKIP() << "no offscreen GL ES 3.0: " << gl.why();
+    UiPass pass;
+    pass.SetSource(&source);
+    Picture("s0", 0);
+    Draw(pass);
+    ExpectNear(At(gl.Read(), 0), Colour(0), "before the page grew");
+    for (int i = 1; i < 4; ++i)
+        Picture("s" + std::to_string(i), i);
+    const RenderStats stats = Draw(pass);
+    EXPECT_EQ(stats.widgetDrawCalls, 1);
+    const RgbaImage image = gl.Read();
+    for (int i = 0; i < 4; ++i)
+        ExpectNear(At(image, i), Colour(i), "after, picture " + std::to_string(i));
+    EXPECT_LT(pass.gpuBytes(), 7u << 20) << "one grown page of four pictures, not a page each";
+}
+
+}  // namespace
