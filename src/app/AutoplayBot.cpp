@@ -2,17 +2,24 @@
 
 #include <algorithm>
 
+#include "ads/NetErrorPanel.h"
 #include "board/CoinManager.h"
 #include "board/CoinSpawner.h"
 #include "economy/CoinCtrl.h"
+#include "menus/ItemPanel.h"
 #include "menus/MainMenu.h"
+#include "menus/SuperShakePanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/Transform.h"
+#include "platform/outside/AdOverlay.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Screen.h"
+#include "platform/widgets/Text.h"
+#include "ui/MessageBox.h"
 
 namespace {
 
@@ -20,9 +27,32 @@ namespace {
 constexpr float kBandEdgeMargin = 0.15f;
 
 // Panels that open over the board by themselves, each closed with its "Panel/CloseBtn".
-constexpr const char* kPanelsToClose[] = {"levelUpPanel",    "breakEggPanel",  "hitMousePanel",
-                                          "ratingPanel",     "keyRewardPanel", "superShakePanel",
-                                          "ldRecommendPanel"};
+constexpr const char* kPanelsToClose[] = {"levelUpPanel",  "breakEggPanel",  "hitMousePanel",
+                                          "ratingPanel",   "keyRewardPanel", "ldRecommendPanel",
+                                          "buyCoinPanel",  "languagePanel",  "settingPanel"};
+
+constexpr const char* kItemPanels[] = {"wallItemPanel", "shakeItemPanel"};
+
+// The overlay's close button, and the countdown that tells when the advert is over.
+constexpr const char* kAdvertClosePath = "Backdrop/Close";
+constexpr const char* kAdvertCountdownPath = "Backdrop/Countdown";
+
+bool Shown(const GameObject* object) {
+    return object && object->activeInHierarchy();
+}
+
+bool Shown(const Button* button) {
+    return button && button->gameObject()->activeInHierarchy();
+}
+
+// An advert offers its close button once its countdown has run out.
+bool AdvertOver(const GameObject& overlay) {
+    const Transform* countdown = overlay.transform()->Find(kAdvertCountdownPath);
+    const Text* text = countdown ? countdown->gameObject()->GetComponent<Text>() : nullptr;
+    if (!text) return true;
+    const std::string& shown = text->text();
+    return std::none_of(shown.begin(), shown.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 }  // namespace
 
@@ -54,28 +84,122 @@ std::optional<Vector2> AutoplayBot::PickDropBandPoint() {
     return Vector2{screen.x, screen.y};
 }
 
+bool AutoplayBot::Press(const GameObject* widget) {
+    if (!Shown(widget)) return false;
+    const RectTransform* rect = widget->GetComponent<RectTransform>();
+    if (!rect) return false;
+    Input::Queue(PointerEvent{PointerEvent::Type::Click, rect->ScreenRect().center(), 0});
+    ++mPresses;
+    return true;
+}
+
+bool AutoplayBot::Press(const Button* button) {
+    if (!Shown(button) || !button->interactable()) return false;
+    return Press(button->gameObject());
+}
+
+bool AutoplayBot::ReadyToPress(const GameObject* panel, double now) {
+    const int id = panel->instanceId();
+    if (id != mSeenId) {
+        mSeenId = id;
+        mSeenSince = now;
+    }
+    if (now - mSeenSince < kPanelReadSeconds) return false;
+    // One press per reading: the next waits until the panel has answered it.
+    mSeenSince = now;
+    return true;
+}
+
+bool AutoplayBot::WatchAdvert(double now) {
+    GameObject* overlay = GameObject::Find(AdOverlay::kObjectName);
+    if (!overlay) return false;
+    // Nothing is pressed while it plays: a tap on it would count as a tap on the advert.
+    if (AdvertOver(*overlay) && ReadyToPress(overlay, now)) {
+        const Transform* close = overlay->transform()->Find(kAdvertClosePath);
+        if (close && Press(close->gameObject())) ++mAdvertsClosed;
+    }
+    return true;
+}
+
+bool AutoplayBot::UseItemPanel(double now) {
+    MainMenu* hud = MainMenu::sInstance;
+    if (!hud) return false;
+    for (const char* name : kItemPanels) {
+        if (!hud->IsPanelOpen(name)) continue;
+        GameObject* object = hud->PanelObject(name);
+        ItemPanel* panel = object ? object->GetComponent<ItemPanel>() : nullptr;
+        if (!panel || !ReadyToPress(object, now)) return true;
+        // Free first, then an owned use, else an advert; an item still active is left for later.
+        if (mPresses < kPressesBeforeClose) {
+            for (const Button* use : {panel->freeBtn.Get(), panel->useBtn.Get(), panel->adBtn.Get()}) {
+                if (Press(use)) {
+                    ++mItemUses;
+                    return true;
+                }
+            }
+        }
+        Press(panel->closeBtn.Get());
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayBot::TakeSuperShake(double now) {
+    MainMenu* hud = MainMenu::sInstance;
+    if (!hud || !hud->IsPanelOpen("superShakePanel")) return false;
+    GameObject* object = hud->PanelObject("superShakePanel");
+    SuperShakePanel* panel = object ? object->GetComponent<SuperShakePanel>() : nullptr;
+    if (!panel || !ReadyToPress(object, now)) return true;
+    // Doubled by an advert about every other time; an advert that did not come leaves the plain reward.
+    if (mPresses == 0 && Uniform(0.0f, 1.0f) < 0.5f && Press(panel->adBtn.Get())) {
+        ++mItemUses;
+        return true;
+    }
+    if (Press(panel->thanksBtn.Get()) || Press(panel->closeBtn.Get())) ++mItemUses;
+    return true;
+}
+
 bool AutoplayBot::ClosePanelWhenRead(double now) {
+    // Notices of the scene: no network for an advert, a message.
+    if (NetErrorPanel* notice = NetErrorPanel::sInstance.Get(); notice && Shown(notice->mainObj.Get())) {
+        if (ReadyToPress(notice->gameObject(), now)) Press(notice->closeBtn.Get());
+        return true;
+    }
+    if (MessageBox* box = MessageBox::sInstance.Get(); box && Shown(box->mainObj.Get())) {
+        if (ReadyToPress(box->gameObject(), now)) Press(box->closeBtn.Get());
+        return true;
+    }
     MainMenu* hud = MainMenu::sInstance;
     if (!hud) return false;
     for (const char* name : kPanelsToClose) {
         if (!hud->IsPanelOpen(name)) continue;
         GameObject* panel = hud->PanelObject(name);
         Transform* close = panel ? panel->transform()->Find("Panel/CloseBtn") : nullptr;
-        const RectTransform* rect = close ? close->gameObject()->GetComponent<RectTransform>() : nullptr;
-        if (!rect || !close->gameObject()->activeInHierarchy()) continue;
-        if (mPanelSeen < 0.0) mPanelSeen = now;
-        if (now - mPanelSeen >= kPanelReadSeconds) {
-            Input::Queue(PointerEvent{PointerEvent::Type::Click, rect->ScreenRect().center(), 0});
-            mPanelSeen = -1.0;
-        }
+        if (!close || !Shown(close->gameObject())) continue;
+        if (ReadyToPress(panel, now)) Press(close->gameObject());
         return true;
     }
-    mPanelSeen = -1.0;
     return false;
 }
 
+bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
+    if (mNextItem < 0.0) mNextItem = now + Uniform(static_cast<float>(kMinItemGap), static_cast<float>(kMaxItemGap));
+    if (now < mNextItem) return false;
+    MainMenu* hud = MainMenu::sInstance;
+    if (!hud || hud->IsShowedPanel()) return false;
+    mNextItem = now + Uniform(static_cast<float>(kMinItemGap), static_cast<float>(kMaxItemGap));
+    const Button* button = Uniform(0.0f, 1.0f) < 0.5f ? hud->wallBtn.Get() : hud->shakeBtn.Get();
+    if (!Press(button)) return false;
+    ++mItemPanelsOpened;
+    return true;
+}
+
 void AutoplayBot::BeforeFrame(double now) {
-    if (ClosePanelWhenRead(now)) return;
+    if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now)) return;
+    // Nothing over the board: the next panel is a new reading.
+    mSeenId = 0;
+    mPresses = 0;
+    if (OpenItemPanelNowAndThen(now)) return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.

@@ -2,19 +2,100 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <string>
+#include <system_error>
 
 #include "board/CoinEffect.h"
 #include "board/CoinManager.h"
+#include "board/NewSlotMachine.h"
 #include "economy/CoinCtrl.h"
+#include "menus/MainMenu.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 
+namespace {
+
+// What the run's reports say: free-coin grants of the HUD's timer and adverts shown.
+struct ReportCounts {
+    int freeCoins = 0;
+    int adsShown = 0;
+};
+
+ReportCounts CountReports(const std::filesystem::path& file, std::uintmax_t from) {
+    ReportCounts counts;
+    if (file.empty()) return counts;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return counts;
+    in.seekg(static_cast<std::streamoff>(from));
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json report = nlohmann::json::parse(line, nullptr, false);
+        if (!report.is_object()) continue;
+        const std::string code = report.value("operationCode", "");
+        const std::string object = report.value("statisticsObject", "");
+        // The timer pays one coin a grant; the advert network's "f000" is an advert on screen.
+        if (code == "push_coins_get" && object == "1") ++counts.freeCoins;
+        if (report.value("protocol", 0) == 105 && code == "f000") ++counts.adsShown;
+    }
+    return counts;
+}
+
+}  // namespace
+
+void BoardSummary::WatchReports(const std::filesystem::path& reportFile) {
+    mReportFile = reportFile;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(reportFile, error);
+    mReportsFrom = error ? 0 : size;
+}
+
+void BoardSummary::WatchEconomy(const CoinCtrl& economy) {
+    if (!mEconomySeen) {
+        mEconomySeen = true;
+        mWaitingAtStart = economy.lhjCanPlayCount;
+        mLevelAtStart = economy.newLevel;
+        mMinCoins = economy.curCoinAmount;
+    }
+    mMinCoins = std::min(mMinCoins, economy.curCoinAmount);
+
+    // The HUD's gate spends a waiting chance on each spin it starts; a new HUD counts from zero.
+    const MainMenu* hud = MainMenu::sInstance;
+    const int hudId = hud ? hud->instanceId() : 0;
+    if (hudId != mHudId) {
+        mGateSpinsOfGoneHuds += mGateSpinsOfHud;
+        mGateSpinsOfHud = 0;
+        mHudId = hudId;
+    }
+    if (hud) mGateSpinsOfHud = hud->lhjSpinsStarted();
+    mChancesWon = economy.lhjCanPlayCount - mWaitingAtStart + mGateSpinsOfGoneHuds + mGateSpinsOfHud;
+}
+
+void BoardSummary::WatchMachine() {
+    const NewSlotMachine* machine = NewSlotMachine::instance;
+    const int id = machine ? machine->instanceId() : 0;
+    if (id != mMachineId) {
+        for (const auto& [result, spins] : mSpinsOfMachine)
+            mSpinsOfGoneMachines[result] += spins;
+        mSpinsOfMachine.clear();
+        mMachineId = id;
+    }
+    if (machine) mSpinsOfMachine = machine->spinsByResult();
+}
+
+std::map<int, int> BoardSummary::spinsByResult() const {
+    std::map<int, int> spins = mSpinsOfGoneMachines;
+    for (const auto& [result, count] : mSpinsOfMachine)
+        spins[result] += count;
+    return spins;
+}
+
 void BoardSummary::AfterFrame() {
     CoinManager* board = CoinManager::sInstance;
     CoinCtrl* economy = CoinCtrl::sInstance;
+    if (economy) WatchEconomy(*economy);
+    WatchMachine();
     GameObject* field = board ? board->coinPlayField.Get() : nullptr;
     if (!field || !economy) return;
     // A scene is built at the end of a frame and starts in the next: the board counts from then.
@@ -83,9 +164,26 @@ void BoardSummary::Write(nlohmann::ordered_json& summary, int taps) const {
     summary["pieces_on_board"] = mPiecesOnBoard;
     summary["pieces_won"] = board ? board->piecesWon : 0;
     summary["pieces_lost"] = board ? board->piecesLost : 0;
-    summary["slot_chances"] = economy ? economy->lhjCanPlayCount : 0;
+    const std::map<int, int> spins = spinsByResult();
+    int spinCount = 0;
+    nlohmann::ordered_json results = nlohmann::ordered_json::object();
+    for (const auto& [result, count] : spins) {
+        spinCount += count;
+        results[std::to_string(result)] = count;
+    }
+    const auto jackpots = spins.find(CoinCtrl::LHJ_JACKPOT);
+    summary["slot_chances"] = mChancesWon;
+    summary["slot_spins"] = spinCount;
+    summary["slot_waiting"] = economy ? economy->lhjCanPlayCount : 0;
+    summary["slot_results"] = results;
+    summary["jackpots"] = jackpots == spins.end() ? 0 : jackpots->second;
     summary["board_level"] = economy ? economy->userLevel : 0;
     summary["exp_level"] = economy ? economy->newLevel : 0;
+    summary["level_ups"] = economy && mEconomySeen ? economy->newLevel - mLevelAtStart : 0;
+    summary["min_coins"] = mMinCoins;
+    const ReportCounts reports = CountReports(mReportFile, mReportsFrom);
+    summary["free_coins"] = reports.freeCoins;
+    summary["ads_shown"] = reports.adsShown;
     summary["below_table"] = belowTable();
     summary["table_dips"] = tableDips();
     summary["table_rescues"] = board ? board->piecesRescued : 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,7 +15,8 @@ class CoinCtrl;
 // and stayed there (below_table) or dipped in for a moment (table_dips; each piece counted once in
 // each), and frames on which the economy's court counters (pieces per catalogue id 1-9
 // and per reward id) disagree with the live pieces under the play field. A piece counts until it is
-// marked dead.
+// marked dead. It also tells the run's slot play (chances won, spins by result, chances still waiting),
+// the levels gained, the lowest purse, and from the run's reports the free coins and adverts shown.
 class BoardSummary {
 public:
     // Table top and its x/z extent in the board's frame; a centre this far below the top is sunk.
@@ -30,8 +34,18 @@ public:
     // Checks the board as it stands after a frame; does nothing while no board scene is loaded.
     void AfterFrame();
 
+    // The run's reports (one JSON object per line) are read from where the file ends now.
+    void WatchReports(const std::filesystem::path& reportFile);
+
     // Adds the board keys; reads the economy and the board, so call it before they are taken down.
     void Write(nlohmann::ordered_json& summary, int taps) const;
+
+    // Chances won since the first frame: the chances waiting now, less those waiting then, and those the
+    // HUD's gate spent on spins.
+    int chancesWon() const { return mChancesWon; }
+    // Spins the board's machines took, by result id.
+    std::map<int, int> spinsByResult() const;
+    int minCoins() const { return mMinCoins; }
 
     int belowTable() const { return static_cast<int>(mSunk.size()); }
     int tableDips() const { return static_cast<int>(mDipped.size()); }
@@ -42,6 +56,8 @@ public:
 
 private:
     void ReportFirstMismatch(const CoinCtrl& economy) const;
+    void WatchEconomy(const CoinCtrl& economy);
+    void WatchMachine();
 
     std::unordered_set<int> mSunk;
     std::unordered_set<int> mDipped;
@@ -53,4 +69,18 @@ private:
     int mBoardId = 0;
     int mPiecesOnBoard = 0;
     bool mLastAgreed = true;
+
+    bool mEconomySeen = false;
+    int mWaitingAtStart = 0;
+    int mChancesWon = 0;
+    int mGateSpinsOfGoneHuds = 0;
+    int mGateSpinsOfHud = 0;  // as last seen on the current HUD
+    int mHudId = 0;
+    int mLevelAtStart = 0;
+    int mMinCoins = 0;
+    std::map<int, int> mSpinsOfGoneMachines;
+    std::map<int, int> mSpinsOfMachine;  // as last seen on the current machine
+    int mMachineId = 0;
+    std::filesystem::path mReportFile;
+    std::uintmax_t mReportsFrom = 0;
 };

@@ -11,6 +11,7 @@
 #include "app/BoardSummary.h"
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
+#include "app/RunLogCounter.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 
@@ -35,6 +36,8 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     appOptions.headless = true;
     appOptions.simulatedClock = !options.realtime;
 
+    // Counts what the game logs from its start on; the line passes to stderr as before.
+    RunLogCounter log(options.verbose);
     GameApp app(appOptions);
     if (!app.Boot()) {
         std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
@@ -48,6 +51,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     std::optional<AutoplayBot> bot;
     if (options.autoplay) bot.emplace(app.seed());
     BoardSummary board;
+    board.WatchReports(app.dataDir() / "analytics.jsonl");
     const Clock::time_point runStart = Clock::now();
     Clock::time_point nextFrame = runStart;
     long long frames = 0;
@@ -86,6 +90,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     nlohmann::ordered_json boardKeys;
     board.Write(boardKeys, bot ? bot->taps() : 0);
     app.Shutdown();
+    boardKeys["errors"] = log.errors();
 
     nlohmann::ordered_json summary;
     summary["frames"] = frames;

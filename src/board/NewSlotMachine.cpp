@@ -96,6 +96,7 @@ void NewSlotMachine::LayOut() {
 void NewSlotMachine::Spin(int rid) {
     adState = -1;
     if (!canSpin) return;
+    ++mSpinsByResult[rid];
     LayOut();
     ResetReward(rid);
     DoSpin();

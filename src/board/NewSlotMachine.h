@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
     // Ignored while a spin is under way (the chance it came from is not used then).
     void Spin(int rewardID);
     bool IsSpin() const;
+    // The spins this machine took, by result id.
+    const std::map<int, int>& spinsByResult() const { return mSpinsByResult; }
 
     void ResetReward(int rid);
     // The three symbols the reels stop on: a line of the result's symbol, or three different symbols
@@ -83,6 +86,7 @@ private:
     // Twice the distance of lowPosition from the centre of the machine's parent; false without one.
     bool ReferenceWidth(float& width) const;
 
+    std::map<int, int> mSpinsByResult;
     Phase mPhase = Phase::Idle;
     bool mLaidOut = false;
     bool mWarnedNoStopper = false;

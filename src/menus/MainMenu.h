@@ -110,6 +110,8 @@ public:
     void AddLhjCount();
     // Starts a spin when a chance waits and the board and the machine are idle.
     void StartLHJGame();
+    // Spins this HUD's gate has started, each on one waiting chance.
+    int lhjSpinsStarted() const { return mLhjSpinsStarted; }
 
     // ---- Free coins.
     void TryAddFreeCoin();
@@ -174,4 +176,5 @@ private:
     std::map<std::string, Handle<GameObject>> panels;
     std::set<std::string> openPanels;
     std::map<std::string, int> panelRequests;
+    int mLhjSpinsStarted = 0;
 };

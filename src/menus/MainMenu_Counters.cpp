@@ -159,10 +159,19 @@ void MainMenu::StartLHJGame() {
     UpdateLHJCount();
     CoinCtrl* wallet = Wallet();
     NewSlotMachine* machine = Machine();
+    // Prizes left over with nothing dropping them (a sweep stops the drops, and its end only asks for the
+    // next spin) would hold the gate for good: the board drops them first and asks again when done.
+    CoinManager* board = CoinManager::sInstance;
+    if (wallet && board && (wallet->lhjPopCashAmount > 0 || wallet->lhjPopCoinAmount > 0) &&
+        !wallet->IsClearingCourt() && !board->PopRewardTimer.IsRunning()) {
+        board->PopReward();
+        return;
+    }
     // Without a machine the chance stays counted for the next board.
     if (!wallet || !machine || wallet->lhjCanPlayCount <= 0 || wallet->IsLHJInWork() || machine->IsSpin()) return;
     wallet->AddLHJPlayCount();
     wallet->UseLHJPlayChance();
+    ++mLhjSpinsStarted;
     UpdateLHJCount();
     const int result = wallet->GetLHJPoolID();
     GameMain::Upload103("push_slot", std::to_string(result), "", "1");

@@ -8,7 +8,15 @@
 #include <sstream>
 #include <string>
 
+#include "app/AutoplayBot.h"
+#include "economy/CoinCtrl.h"
+#include "menus/HudWorld.h"
+#include "menus/ItemPanel.h"
+#include "menus/SuperShakePanel.h"
+#include "platform/clock/TrustedClock.h"
+#include "platform/engine/Time.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
 #include "support/TempDirectory.h"
 
@@ -121,6 +129,70 @@ TEST_F(Autoplay, WaitsWithAnEmptyPurse) {
     EXPECT_EQ(run.summary["coins"], 0);
 }
 
+// Out of coins the bot waits for the HUD's free coins and plays each one.
+TEST_F(Autoplay, AnEmptyPurseWaitsForTheFreeCoinsAndPlaysThem) {
+    const fs::path save = dir.Path() / "save";
+    FillPurse(save, 0);
+    BotRun run = RunBot(save, "--seconds 70 --seed 4");
+    ASSERT_EQ(run.exitCode, 0);
+    const nlohmann::json& s = run.summary;
+    EXPECT_GE(s["free_coins"].get<int>(), 2) << s.dump();
+    EXPECT_GE(s["taps"].get<int>(), s["free_coins"].get<int>());
+    EXPECT_EQ(s["min_coins"], 0);
+    EXPECT_EQ(s["errors"], 0);
+}
+
+// A player who must close each advert himself: with no free or owned item uses left, the bot opens an
+// item, watches the advert to its end, closes it with the overlay's button and gets the item.
+TEST_F(Autoplay, ClosesAnAdvertThatWaitsForThePlayerAndGetsItsReward) {
+    const fs::path save = dir.Path() / "save";
+    FillPurse(save, 300);
+    ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(save)));
+    for (int item : {CoinCtrl::WALL_ITEM, CoinCtrl::SHAKE_ITEM}) {
+        PrefsEncoding::SetFlag("item_can_free_use_" + std::to_string(item), false);
+        PrefsEncoding::SaveTime("item_next_refresh_time" + std::to_string(item), DateTime::FromParts(2100, 1, 1, 0, 0, 0));
+    }
+    PrefsStore::Close();
+    std::ofstream(save / "settings.json") << R"({"AD_SHOW_OUTCOME": "player"})";
+
+    BotRun run = RunBot(save, "--seconds 150 --seed 2");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_GE(run.summary["ads_shown"].get<int>(), 1) << run.summary.dump();
+    int rewards = 0;
+    std::ifstream reports(save / "analytics.jsonl");
+    for (std::string line; std::getline(reports, line);) {
+        const std::string code = nlohmann::json::parse(line).value("operationCode", "");
+        rewards += code == "push_wall_get" || code == "push_shake_get" ? 1 : 0;
+    }
+    EXPECT_GE(rewards, 1) << "the advert was closed after its end and paid";
+    EXPECT_EQ(run.summary["errors"], 0);
+}
+
+// The slot keys of the summary line agree with each other: every chance won was spun or still waits,
+// the results add up to the spins.
+TEST_F(Autoplay, TheSummaryTellsTheSlotPlayAndItAddsUp) {
+    const fs::path save = dir.Path() / "save";
+    FillPurse(save, 300);
+    BotRun run = RunBot(save, "--seconds 150 --seed 11");
+    ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+    const nlohmann::json& s = run.summary;
+    for (const char* key : {"slot_chances", "slot_spins", "slot_waiting", "slot_results", "jackpots", "level_ups",
+                            "free_coins", "ads_shown", "min_coins", "errors"})
+        EXPECT_TRUE(s.contains(key)) << key;
+    ASSERT_TRUE(s["slot_results"].is_object());
+    int results = 0;
+    for (const auto& [id, count] : s["slot_results"].items())
+        results += count.get<int>();
+    EXPECT_GT(s["slot_spins"].get<int>(), 0) << s.dump();
+    EXPECT_EQ(results, s["slot_spins"]);
+    EXPECT_EQ(s["slot_chances"].get<int>(), s["slot_spins"].get<int>() + s["slot_waiting"].get<int>());
+    EXPECT_EQ(s["jackpots"], s["slot_results"].value("2", 0));
+    EXPECT_EQ(s["level_ups"].get<int>(), s["exp_level"].get<int>() - 1);
+    EXPECT_GE(s["min_coins"].get<int>(), 0);
+    EXPECT_LE(s["min_coins"].get<int>(), s["coins"].get<int>());
+    EXPECT_EQ(s["errors"], 0) << LinesWith(run, "[error]");
+}
+
 TEST_F(Autoplay, SameSeedPlaysTheSameGame) {
     const fs::path first = dir.Path() / "first";
     const fs::path second = dir.Path() / "second";
@@ -134,6 +206,106 @@ TEST_F(Autoplay, SameSeedPlaysTheSameGame) {
     ASSERT_EQ(two.exitCode, 0);
     EXPECT_EQ(WithoutWallClock(one.summary), WithoutWallClock(two.summary));
     EXPECT_GT(one.summary["taps"].get<int>(), 0);
+}
+
+// ---- The bot on the HUD's panels ------------------------------------------------------------------------
+
+// The shipped HUD with the bot at the controls; its presses are pointer clicks through the HUD's canvas.
+class BotOnHud : public HudWorld {
+protected:
+    BotOnHud() { BuildHud(); }
+
+    // Plays frames with the bot, as the headless run does.
+    void Play(double seconds) {
+        const double until = Time::timeAsDouble() + seconds;
+        while (Time::timeAsDouble() < until) {
+            bot.BeforeFrame(Time::timeAsDouble());
+            Step();
+        }
+    }
+
+    ItemPanel& Panel(const char* name) { return *hud->PanelObject(name)->GetComponent<ItemPanel>(); }
+
+    AutoplayBot bot{3};
+};
+
+TEST_F(BotOnHud, UsesAnItemPanelTheWayItOffersAndClosesIt) {
+    struct Case {
+        const char* name;
+        const char* panel;
+        int item;
+        bool free;
+        int owned;
+        bool active;     // the item still runs from an earlier use
+        bool advertPays; // the panel's advert source
+        int ownedAfter;
+        bool usedNow;    // a use started the item's time in this showing
+    };
+    const Case cases[] = {
+        {"free use", "wallItemPanel", CoinCtrl::WALL_ITEM, true, 2, false, false, 2, true},
+        {"owned use", "shakeItemPanel", CoinCtrl::SHAKE_ITEM, false, 2, false, false, 1, true},
+        {"advert use", "wallItemPanel", CoinCtrl::WALL_ITEM, false, 0, false, true, 0, true},
+        {"advert that never comes", "shakeItemPanel", CoinCtrl::SHAKE_ITEM, false, 0, false, false, 0, false},
+        {"still active", "wallItemPanel", CoinCtrl::WALL_ITEM, false, 3, true, true, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefsEncoding::SetFlag("item_can_free_use_" + std::to_string(c.item), c.free);
+        PrefsStore::SetInt("item_can_use_amount_" + std::to_string(c.item), c.owned);
+        PrefsEncoding::SaveTime("item_wall_over_time_" + std::to_string(c.item),
+                                c.active ? TrustedClock::Now().AddSeconds(600) : TrustedClock::Now());
+        ItemPanel& panel = Panel(c.panel);
+        int adverts = 0;
+        panel.showRewardedAd = [&adverts, pays = c.advertPays](std::function<void()> onRewarded) {
+            ++adverts;
+            if (pays) onRewarded();
+        };
+        if (c.item == CoinCtrl::WALL_ITEM) {
+            hud->OnOpenWall();
+        } else {
+            hud->OnShakeGround();
+        }
+        Step();
+        ASSERT_TRUE(hud->IsPanelOpen(c.panel));
+
+        Play(3.0 * AutoplayBot::kPanelReadSeconds + 1.0);
+        EXPECT_FALSE(hud->IsPanelOpen(c.panel)) << "the board is free again";
+        EXPECT_FALSE(wallet().IsItemCanFreeUse(c.item));
+        EXPECT_EQ(wallet().GetItemCanUseAmount(c.item), c.ownedAfter);
+        if (!c.active) {
+            EXPECT_EQ(wallet().IsInItemCD(c.item), c.usedNow);
+        }
+        EXPECT_EQ(adverts > 0, !c.free && c.owned == 0 && !c.active);
+    }
+}
+
+TEST_F(BotOnHud, TakesTheSuperShakeRewardPlainOrDoubled) {
+    GameObject* object = hud->PanelObject("superShakePanel");
+    ASSERT_NE(object, nullptr);
+    SuperShakePanel& panel = *object->GetComponent<SuperShakePanel>();
+    panel.showRewardedAd = [](std::function<void()> onRewarded) { onRewarded(); };
+    int doubled = 0;
+    for (int showing = 0; showing < 6; ++showing) {
+        SetCoins(100);
+        const int walls = wallet().GetItemCanUseAmount(CoinCtrl::WALL_ITEM);
+        const int shakes = wallet().GetItemCanUseAmount(CoinCtrl::SHAKE_ITEM);
+        hud->ShowSuperShakeReward();
+        Step();
+        const SuperShakePanel::PickedRewards drawn{panel.rewardList, panel.coinAmount};
+        Play(2.0 * AutoplayBot::kPanelReadSeconds + 1.0);
+        ASSERT_FALSE(hud->IsPanelOpen("superShakePanel")) << "showing " << showing;
+        const int times = panel.isDoubleReward ? 2 : 1;
+        doubled += panel.isDoubleReward ? 1 : 0;
+        const auto picked = [&](int kind) {
+            return std::count(drawn.rewardList.begin(), drawn.rewardList.end(), kind) > 0 ? times : 0;
+        };
+        EXPECT_EQ(wallet().curCoinAmount, 100 + drawn.coinAmount * times) << "showing " << showing;
+        EXPECT_EQ(wallet().GetItemCanUseAmount(CoinCtrl::WALL_ITEM), walls + picked(SuperShakePanel::KIND_WALL_USE));
+        EXPECT_EQ(wallet().GetItemCanUseAmount(CoinCtrl::SHAKE_ITEM),
+                  shakes + picked(SuperShakePanel::KIND_SHAKE_USE));
+    }
+    EXPECT_GT(doubled, 0);
+    EXPECT_LT(doubled, 6);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/RunLogCounter.h"
 #include "board/CoinSpawner.h"
+#include "board/NewSlotMachine.h"
 #include "fixtures/board_controller/BoardControllerWorld.h"
 
 namespace {
@@ -76,6 +78,60 @@ TEST_F(BoardSummaryTest, APieceLowBesideTheTableIsNotCountedAsSunk) {
     }
     EXPECT_EQ(summary.tableDips(), 0);
     EXPECT_EQ(summary.belowTable(), 0);
+}
+
+// Every chance won is spun or still waiting, counted across the machines of the run.
+TEST_F(BoardSummaryTest, ChancesWonAreSpunOrWaitingAcrossMachines) {
+    GameObject* machineRoot = Object::Instantiate("ui/SlotMachine");
+    Step();
+    summary.AfterFrame();
+    const auto spins = [&] {
+        int total = 0;
+        for (const auto& [result, count] : summary.spinsByResult())
+            total += count;
+        return total;
+    };
+    const auto play = [&](double seconds) {
+        const double until = Time::timeAsDouble() + seconds;
+        while (Time::timeAsDouble() < until) {
+            Step();
+            summary.AfterFrame();
+            ASSERT_EQ(summary.chancesWon(), spins() + wallet().lhjCanPlayCount) << "at " << Time::timeAsDouble();
+        }
+    };
+    // Three coins into the collector at once: one spins, two wait their turn.
+    for (int i = 0; i < 3; ++i)
+        menu->AddLhjCount();
+    play(1.0);
+    EXPECT_EQ(spins(), 1);
+    EXPECT_EQ(wallet().lhjCanPlayCount, 2);
+
+    // A new board's machine: what the old one spun stays counted.
+    Object::Destroy(machineRoot);
+    Object::Instantiate("ui/SlotMachine");
+    Step();
+    summary.AfterFrame();
+    menu->StartLHJGame();
+    play(30.0);
+    EXPECT_EQ(summary.chancesWon(), 3);
+    EXPECT_EQ(spins(), 3);
+}
+
+TEST(RunLogCounterTest, CountsWarningsAndErrorsAndPassesEveryLineOn) {
+    ScopedLogCapture before;
+    {
+        RunLogCounter counter(false);
+        Debug::LogError("first fault");
+        Debug::LogWarning("odd value");
+        Debug::Log("chatter");
+        Debug::LogError("second fault");
+        EXPECT_EQ(counter.errors(), 2);
+        EXPECT_EQ(counter.warnings(), 1);
+    }
+    Debug::LogError("after the run");
+    EXPECT_EQ(before.Texts(Debug::Level::Error),
+              (std::vector<std::string>{"first fault", "second fault", "after the run"}));
+    EXPECT_TRUE(before.Contains(Debug::Level::Info, "chatter"));
 }
 
 }  // namespace

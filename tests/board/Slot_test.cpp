@@ -225,6 +225,29 @@ TEST_F(BoardSlotTest, SixthLifetimeSpinAsksForTheRatingPanelOnlyThatOne) {
     EXPECT_EQ(asked, (std::vector<int>{0, 1, 1}));
 }
 
+// ---- The spin gate -------------------------------------------------------------------------------------
+
+// A sweep stops the prize drops and its end only asks for the next spin: the prizes still to drop must
+// not hold the gate for good. They drop first, then the chance that waited is spun.
+TEST_F(BoardSlotTest, PrizesLeftByASweepDropBeforeTheWaitingChanceSpins) {
+    wallet().AddLHJPopCoinAmount(5);
+    wallet().StartClearCourt();
+    manager->PopReward();
+    menu->AddLhjCount();
+    StepSeconds(1.0);
+    EXPECT_EQ(wallet().lhjPopCoinAmount, 5) << "nothing drops during the sweep";
+    EXPECT_EQ(wallet().lhjCanPlayCount, 1);
+
+    wallet().EndClearCourt();
+    manager->EndClearAll();
+    StepSeconds(2.5);
+    EXPECT_FALSE(machine->IsSpin()) << "the prizes come first";
+    StepSeconds(2.0);
+    EXPECT_EQ(wallet().lhjPopCoinAmount, 0);
+    EXPECT_TRUE(machine->IsSpin() || PrefsStore::GetInt(kLifeSpins, 0) == 1);
+    EXPECT_EQ(wallet().lhjCanPlayCount, 0) << "the waiting chance was spun";
+}
+
 // ---- Layout by board variant ---------------------------------------------------------------------------
 
 struct VariantCase {
