@@ -5,8 +5,12 @@
 // its zone and contact events, the end-of-frame store commit); BM_BareBoardStep times
 // btDiscreteDynamicsWorld::stepSimulation alone on the same bodies, with the pusher's body moved on the
 // same stroke. Compare their median_us for the board's overhead over bare Bullet. BM_SummaryCheck times
-// the autoplay summary's per-frame board check with N pieces.
+// the autoplay summary's per-frame board check with N pieces. The second argument picks the contacts:
+// 0 the game's own (flat faces written whole), 1 Bullet's convex test for every coin pair (one new point
+// per step, more between coins and boxes) with Bullet's fixed solver order, as the board had before.
 #include <benchmark/benchmark.h>
+#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -42,7 +46,7 @@ constexpr int kGoldCoin = 1;
 // A booted game on its own scratch save, removed afterwards.
 class BoardBench {
 public:
-    explicit BoardBench(int pieces) : mDir(fs::temp_directory_path() / ("bench_board_" + std::to_string(getpid()))) {
+    BoardBench(int pieces, bool convexOnly) : mDir(fs::temp_directory_path() / ("bench_board_" + std::to_string(getpid()))) {
         Debug::SetSink([](Debug::Level, std::string_view) {});
         GameApp::Options options;
         options.dataDir = mDir;
@@ -52,6 +56,7 @@ public:
         if (!mApp->Boot()) return;
         for (int i = 0; i < 30 && !CoinManager::sInstance; ++i)
             mApp->Step(kFrame);
+        if (convexOnly && PhysicsWorld::Current()) UseConvexContacts(PhysicsWorld::Current()->dynamicsWorld());
         mTarget = pieces;
         LayPile();
     }
@@ -72,14 +77,15 @@ public:
         return live;
     }
 
-    // Fills the board up to the target in layers of 11 × 9 coins in front of the pusher.
+    // Fills the board up to the target in layers of 7 × 9 coins on the table in front of the retracted
+    // pusher (its front lies at x = 0.9, the table's edge at -1.6).
     void LayPile() {
         int live = LivePieces();
         for (int i = 0; live < mTarget; ++i, ++live) {
-            const int layer = i / 99, cell = i % 99;
+            const int layer = i / 63, cell = i % 63;
             const float shift = layer % 2 ? 0.15f : 0.0f;
-            const Vector3 local{-2.1f + 0.31f * static_cast<float>(cell % 11) + shift,
-                                -1.3f + 0.31f * static_cast<float>(cell / 11) + shift,
+            const Vector3 local{-1.45f + 0.31f * static_cast<float>(cell % 7) + shift,
+                                -1.3f + 0.31f * static_cast<float>(cell / 7) + shift,
                                 0.03f + 0.06f * static_cast<float>(layer)};
             Place(local);
         }
@@ -132,6 +138,25 @@ public:
     GameApp& app() { return *mApp; }
 
 private:
+    // Bullet's convex test for coin pairs, with the extra points between coins and boxes and the solver
+    // order the world used before; pairs found so far get their algorithm anew.
+    void UseConvexContacts(btDiscreteDynamicsWorld& world) {
+        auto* dispatcher = static_cast<btCollisionDispatcher*>(world.getDispatcher());
+        mConvex = std::make_unique<btConvexConvexAlgorithm::CreateFunc>(&mDepthSolver);
+        mConvexOnBoxes = std::make_unique<btConvexConvexAlgorithm::CreateFunc>(&mDepthSolver);
+        mConvexOnBoxes->m_numPerturbationIterations = 3;
+        mConvexOnBoxes->m_minimumPointsPerturbationThreshold = 3;
+        dispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mConvex.get());
+        dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mConvexOnBoxes.get());
+        dispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mConvexOnBoxes.get());
+        world.getSolverInfo().m_solverMode &= ~(SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_RANDMIZE_ORDER);
+        btCollisionObjectArray& objects = world.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            if (btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle())
+                world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher);
+        }
+    }
+
     Transform* Field() const { return CoinManager::sInstance->coinPlayField->transform(); }
 
     void Place(Vector3 local) {
@@ -148,6 +173,9 @@ private:
     }
 
     fs::path mDir;
+    btGjkEpaPenetrationDepthSolver mDepthSolver;
+    std::unique_ptr<btConvexConvexAlgorithm::CreateFunc> mConvex;
+    std::unique_ptr<btConvexConvexAlgorithm::CreateFunc> mConvexOnBoxes;
     std::unique_ptr<GameApp> mApp;
     int mTarget = 0;
     int mBareFrames = 0;
@@ -186,7 +214,7 @@ void Measure(benchmark::State& state, BoardBench& bench, Prepare prepare, Step s
 }
 
 void BM_BoardFrame(benchmark::State& state) {
-    BoardBench bench(static_cast<int>(state.range(0)));
+    BoardBench bench(static_cast<int>(state.range(0)), state.range(1) == 1);
     if (!bench.ready()) {
         state.SkipWithError("the board scene did not start");
         return;
@@ -196,7 +224,7 @@ void BM_BoardFrame(benchmark::State& state) {
 }
 
 void BM_BareBoardStep(benchmark::State& state) {
-    BoardBench bench(static_cast<int>(state.range(0)));
+    BoardBench bench(static_cast<int>(state.range(0)), state.range(1) == 1);
     if (!bench.ready()) {
         state.SkipWithError("the board scene did not start");
         return;
@@ -206,7 +234,7 @@ void BM_BareBoardStep(benchmark::State& state) {
 }
 
 void BM_SummaryCheck(benchmark::State& state) {
-    BoardBench bench(static_cast<int>(state.range(0)));
+    BoardBench bench(static_cast<int>(state.range(0)), state.range(1) == 1);
     if (!bench.ready()) {
         state.SkipWithError("the board scene did not start");
         return;
@@ -217,8 +245,18 @@ void BM_SummaryCheck(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"pieces", "convex"});
+    for (int convex : {0, 1}) {
+        for (int n : {150, 300, 500})
+            b->Args({n, convex});
+    }
+    b->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+}
+
+void PiecesOnly(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"pieces", "convex"});
     for (int n : {150, 300, 500})
-        b->Arg(n);
+        b->Args({n, 0});
     b->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 }
 
@@ -226,4 +264,4 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_BoardFrame)->Apply(Sizes);
 BENCHMARK(BM_BareBoardStep)->Apply(Sizes);
-BENCHMARK(BM_SummaryCheck)->Apply(Sizes);
+BENCHMARK(BM_SummaryCheck)->Apply(PiecesOnly);

@@ -53,6 +53,9 @@ struct Variant {
     bool settle = true;
     int iterations = 10;
     float sleepSeconds = 1.0f;
+    bool flat = true;
+    bool twoFriction = true;
+    bool shuffle = false;
 };
 
 const Variant kVariants[] = {
@@ -73,6 +76,9 @@ const Variant kVariants[] = {
     {.name = "iterations-6", .iterations = 6},
     {.name = "sleep-after-2s", .sleepSeconds = 2.0f},
     {.name = "sleep-after-0.5s", .sleepSeconds = 0.5f},
+    {.name = "convex-contacts", .flat = false, .twoFriction = false},
+    {.name = "one-friction-direction", .twoFriction = false},
+    {.name = "shuffled-one-direction", .twoFriction = false, .shuffle = true},
 };
 
 // Counts what a piece hears, as a landing-sound component would.
@@ -127,6 +133,9 @@ public:
         settings.settlePieces = v.settle;
         settings.solverIterations = v.iterations;
         settings.sleepSeconds = v.sleepSeconds;
+        settings.flatFaceContacts = v.flat;
+        settings.shuffleSolverOrder = v.shuffle;
+        settings.twoFrictionDirections = v.twoFriction;
         world = PhysicsWorld::Attach(engine, settings);
         Transform* root = GameObject::Create("Board")->transform();
         Box("Table", root, {0.0f, -0.1f, 0.0f}, {4.2f, 0.2f, 6.0f});

@@ -25,6 +25,18 @@ struct PhysicsSettings {
     // multipointBetweenPieces, which costs 40-60 % more per step on a busy board.
     int multipointIterations = 3;
     bool multipointBetweenPieces = false;
+    // A coin lying on a coin or a box face gets its whole support (up to four points) in one step, and a
+    // coin on its rim both ends of the line it stands on, so piles stop rocking and fall asleep; tilted
+    // coins and rims meeting rims still use Bullet's convex test (with the points above).
+    bool flatFaceContacts = true;
+    // Friction against sliding both ways at each contact point (Bullet's default: one way, along the
+    // slip of the moment). With one way, the four points of a coin lying on a coin, solved one after
+    // another, let a stack creep sideways a little every step.
+    bool twoFrictionDirections = true;
+    // The solver takes a step's contact points in a new (seeded) order on every pass. That keeps a stack
+    // from creeping too, but lets a coin squeezed between the pusher and a rail climb out where the
+    // board measured more coins pressed into the table (bench/bench_physics.cpp compares both).
+    bool shuffleSolverOrder = false;
     // How far Bullet's broad phase stretches a moving body's bounds ahead, as a fraction of its size.
     // Bullet's 0.5 pairs up coins that lie apart (and a pusher keeps awake whatever it pairs with).
     float broadphasePrediction = 0.0f;

@@ -4,11 +4,14 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/FlatContactAlgorithm.h"
 #include "platform/physics/PairFilter.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
@@ -36,21 +39,37 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     : mEngine(engine), mSettings(settings) {
     // Bullet reads this global when it makes contact manifolds, so it must be set before any exist.
     gContactBreakingThreshold = mSettings.contactBreakingThreshold;
-    mConfig = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo configInfo;
+    // Bullet's pool holds its own algorithms; ours must fit in its blocks too.
+    configInfo.m_customCollisionAlgorithmMaxElementSize = static_cast<int>(sizeof(FlatContactAlgorithm));
+    mConfig = std::make_unique<btDefaultCollisionConfiguration>(configInfo);
     if (mSettings.multipointIterations > 0 && mSettings.multipointBetweenPieces)
         mConfig->setConvexConvexMultipointIterations(mSettings.multipointIterations, 3);
     mDispatcher = std::make_unique<btCollisionDispatcher>(mConfig.get());
     if (!mSettings.relativeBreakingThreshold) mDispatcher->setDispatcherFlags(0);
-    if (mSettings.multipointIterations > 0 && !mSettings.multipointBetweenPieces) {
-        mDepthSolver = std::make_unique<btGjkEpaPenetrationDepthSolver>();
+    mDepthSolver = std::make_unique<btGjkEpaPenetrationDepthSolver>();
+    const int boxPoints = std::max(mSettings.multipointIterations, 0);
+    const int piecePoints = mSettings.multipointBetweenPieces ? boxPoints : 0;
+    if (boxPoints > 0) {
         auto onBoxes = std::make_unique<btConvexConvexAlgorithm::CreateFunc>(mDepthSolver.get());
-        onBoxes->m_numPerturbationIterations = mSettings.multipointIterations;
+        onBoxes->m_numPerturbationIterations = boxPoints;
         onBoxes->m_minimumPointsPerturbationThreshold = 3;
         mOnBoxes = std::move(onBoxes);
-        for (int round : {CYLINDER_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE}) {
-            mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, round, mOnBoxes.get());
-            mDispatcher->registerCollisionCreateFunc(round, BOX_SHAPE_PROXYTYPE, mOnBoxes.get());
-        }
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mOnBoxes.get());
+    }
+    if (mSettings.flatFaceContacts) {
+        // Coins lying on coins or on boxes get their whole face at once; other meetings of the same
+        // shapes use Bullet's convex test with the perturbation set above.
+        mFlatOnPieces = std::make_unique<FlatContactAlgorithm::CreateFunc>(mDepthSolver.get(), piecePoints, 3);
+        mFlatOnBoxes = std::make_unique<FlatContactAlgorithm::CreateFunc>(mDepthSolver.get(), boxPoints, 3);
+        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
+                                                 mFlatOnPieces.get());
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlatOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mFlatOnBoxes.get());
+    } else if (mOnBoxes) {
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mOnBoxes.get());
     }
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     // Bullet stretches a moving body's bounds ahead by half its size, which pairs up coins lying apart
@@ -77,6 +96,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     solver.m_numIterations = mSettings.solverIterations;
     solver.m_splitImpulse = mSettings.splitImpulse ? 1 : 0;
     solver.m_splitImpulsePenetrationThreshold = mSettings.splitImpulsePenetrationThreshold;
+    if (mSettings.twoFrictionDirections) solver.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+    if (mSettings.shuffleSolverOrder) solver.m_solverMode |= SOLVER_RANDMIZE_ORDER;
     // Sleeping piles keep their bounds; only bodies that moved need new ones.
     mDynamics->setForceUpdateAllAabbs(false);
 

@@ -102,6 +102,8 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> mConfig;
     std::unique_ptr<btConvexPenetrationDepthSolver> mDepthSolver;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> mOnBoxes;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> mFlatOnPieces;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> mFlatOnBoxes;
     std::unique_ptr<btCollisionDispatcher> mDispatcher;
     std::unique_ptr<btBroadphaseInterface> mBroadphase;
     std::unique_ptr<PairFilter> mFilter;
