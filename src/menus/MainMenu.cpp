@@ -70,6 +70,8 @@ void MainMenu::Read(const ComponentData& data) {
 
 void MainMenu::Awake() {
     sInstance = this;
+    // The board scene opens the super-shake reward from its banner (scene data), by message.
+    RegisterMessageHandler("ShowSuperShakeReward", [this](const std::string&) { ShowSuperShakeReward(); });
 }
 
 void MainMenu::Start() {

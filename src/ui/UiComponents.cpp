@@ -8,6 +8,7 @@
 #include "ui/HideAfter.h"
 #include "ui/LanguageImage.h"
 #include "ui/LanguageText.h"
+#include "ui/MessageAfterShown.h"
 #include "ui/MessageBox.h"
 #include "ui/RemoveAfter.h"
 #include "ui/ScreenUnit.h"
@@ -22,6 +23,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<ScreenUnit>("ScreenUnit");
     registry.Register<MessageBox>("MessageBox");
     registry.Register<HideAfter>("HideAfter");
+    registry.Register<MessageAfterShown>("MessageAfterShown");
     registry.Register<RemoveAfter>("RemoveAfter");
     registry.Register<GameObjContainer>("GameObjContainer");
     registry.Register<ToggleButton>("ToggleButton");
