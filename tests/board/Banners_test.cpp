@@ -7,6 +7,8 @@
 #include "board/CoinManager.h"
 #include "menus/MainMenu.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -56,6 +58,34 @@ TEST(BoardBanners, TheSuperShakeBannerOpensTheRewardPanelWhenItIsDone) {
     EXPECT_FALSE(MainMenu::sInstance->IsPanelOpen("superShakePanel"));
     world.StepSeconds(1.5f);
     EXPECT_TRUE(MainMenu::sInstance->IsPanelOpen("superShakePanel"));
+}
+
+
+// The reward icons of the super-shake panel fly from the middle of the screen to what they fill: coins
+// to the coin counter (top left), item uses to the item buttons (right edge, shake below wall).
+TEST(BoardFlyIcons, TheyFlyFromTheScreenMiddleToTheCounterAndTheItemButtons) {
+    BoardSceneWorld world;
+    ASSERT_TRUE(world.Open("Theme1"));
+    const Camera* camera = Camera::main();
+    ASSERT_NE(camera, nullptr);
+    const Vector2 screen{1080.0f, 1920.0f};
+    auto at = [&](const char* point) {
+        const GameObject* object = GameObject::Find(std::string("FlyPoints/") + point);
+        EXPECT_NE(object, nullptr) << point;
+        const Vector3 p = object ? camera->WorldToScreenPoint(object->transform()->position(), screen) : Vector3{};
+        return Vector2{p.x / screen.x, p.y / screen.y};
+    };
+    const Vector2 start = at("PanelCentre");
+    EXPECT_NEAR(start.x, 0.5f, 0.05f);
+    EXPECT_NEAR(start.y, 0.5f, 0.05f);
+    const Vector2 counter = at("CoinCounter");
+    EXPECT_LT(counter.x, 0.15f);
+    EXPECT_LT(counter.y, 0.1f) << "screen y runs down from the top";
+    const Vector2 wall = at("WallButton");
+    const Vector2 shake = at("ShakeButton");
+    EXPECT_GT(wall.x, 0.85f);
+    EXPECT_GT(shake.x, 0.85f);
+    EXPECT_LT(wall.y, shake.y);
 }
 
 }  // namespace
