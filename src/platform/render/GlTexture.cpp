@@ -4,6 +4,37 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+// A texture bound as the colour of a framebuffer of its own for as long as this lives; the framebuffer
+// bound before comes back afterwards.
+class TextureFramebuffer {
+public:
+    TextureFramebuffer(GLenum target, GLenum bindingQuery, GLuint texture) : mTarget(target) {
+        glGetIntegerv(bindingQuery, &mPrevious);
+        glGenFramebuffers(1, &mId);
+        glBindFramebuffer(target, mId);
+        glFramebufferTexture2D(target, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        mComplete = glCheckFramebufferStatus(target) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    ~TextureFramebuffer() {
+        glBindFramebuffer(mTarget, static_cast<GLuint>(mPrevious));
+        glDeleteFramebuffers(1, &mId);
+    }
+    TextureFramebuffer(const TextureFramebuffer&) = delete;
+    TextureFramebuffer& operator=(const TextureFramebuffer&) = delete;
+
+    bool complete() const { return mComplete; }
+
+private:
+    GLenum mTarget;
+    GLint mPrevious = 0;
+    GLuint mId = 0;
+    bool mComplete = false;
+};
+
+}  // namespace
+
 GlTexture::~GlTexture() {
     if (mId) glDeleteTextures(1, &mId);
 }
@@ -67,25 +98,21 @@ GlTexture GlTexture::Page(int size, Format format) {
 void GlTexture::Clear() {
     // Cleared where it lives, so no page-sized buffer of zeros is made (and kept by the allocator) on
     // the processor; row by row from a small one where the format cannot be drawn to.
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mId, 0);
-    const bool drawable = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (drawable) {
-        GLfloat clear[4];
-        glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
-        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glClearColor(clear[0], clear[1], clear[2], clear[3]);
-        if (scissor) glEnable(GL_SCISSOR_TEST);
+    bool drawable = false;
+    {
+        const TextureFramebuffer target(GL_FRAMEBUFFER, GL_FRAMEBUFFER_BINDING, mId);
+        drawable = target.complete();
+        if (drawable) {
+            GLfloat clear[4];
+            glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+            const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+            glDisable(GL_SCISSOR_TEST);
+            glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glClearColor(clear[0], clear[1], clear[2], clear[3]);
+            if (scissor) glEnable(GL_SCISSOR_TEST);
+        }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
     if (drawable) return;
     const std::vector<std::uint8_t> row(static_cast<std::size_t>(mWidth) * (mFormat == Format::Rgba ? 4 : 1),
                                         0);
@@ -96,18 +123,11 @@ void GlTexture::Clear() {
 GlTexture GlTexture::Grown(int size) const {
     GlTexture grown = Page(std::max(size, mWidth), mFormat);
     if (!mId || !grown.mId) return grown;
-    GLint previous = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
-    GLuint framebuffer = 0;
-    glGenFramebuffers(1, &framebuffer);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, mId, 0);
-    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    const TextureFramebuffer source(GL_READ_FRAMEBUFFER, GL_READ_FRAMEBUFFER_BINDING, mId);
+    if (source.complete()) {
         glBindTexture(GL_TEXTURE_2D, grown.mId);
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, mWidth, mHeight);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glDeleteFramebuffers(1, &framebuffer);
     return grown;
 }
 
