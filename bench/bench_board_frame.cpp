@@ -1,7 +1,10 @@
 // Frame cost of the real board scene: the whole game booted headless on a fresh save, the first theme's
 // board with N pieces lying and moving in front of the pusher (the preset plus gold coins laid in
 // layers; pieces won or lost are replaced above the pile between frames, outside the timed part, so N
-// stays about the same). BM_BoardFrame times one game frame (board logic, routines, the physics step with
+// stays about the same). A pile this deep is chaotic: the same board with coins a centimetre apart
+// costs up to twice as much over the same ten seconds, so every case pools three layouts (the grid
+// as laid, and two with each coin shifted by up to a centimetre), each measured over one whole stroke
+// of the pusher, out and back (800 frames), after four seconds of settling. BM_BoardFrame times one game frame (board logic, routines, the physics step with
 // its zone and contact events, the end-of-frame store commit); BM_BareBoardStep times
 // btDiscreteDynamicsWorld::stepSimulation alone on the same bodies, with the pusher's body moved on the
 // same stroke. Compare their median_us for the board's overhead over bare Bullet. BM_SummaryCheck times
@@ -40,13 +43,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kSettleFrames = 240;
-constexpr int kMeasuredFrames = 600;
+constexpr int kStrokeFrames = 800;
+constexpr int kLayouts = 3;
 constexpr int kGoldCoin = 1;
 
 // A booted game on its own scratch save, removed afterwards.
 class BoardBench {
 public:
-    BoardBench(int pieces, bool convexOnly) : mDir(fs::temp_directory_path() / ("bench_board_" + std::to_string(getpid()))) {
+    BoardBench(int pieces, bool convexOnly, int layout) : mDir(fs::temp_directory_path() / ("bench_board_" + std::to_string(getpid()))) {
         Debug::SetSink([](Debug::Level, std::string_view) {});
         GameApp::Options options;
         options.dataDir = mDir;
@@ -58,6 +62,8 @@ public:
             mApp->Step(kFrame);
         if (convexOnly && PhysicsWorld::Current()) UseConvexContacts(PhysicsWorld::Current()->dynamicsWorld());
         mTarget = pieces;
+        mShift = layout == 0 ? 0.0f : 0.02f;
+        mJitter += static_cast<std::uint32_t>(layout) * 7919u;
         LayPile();
     }
     ~BoardBench() {
@@ -84,8 +90,8 @@ public:
         for (int i = 0; live < mTarget; ++i, ++live) {
             const int layer = i / 63, cell = i % 63;
             const float shift = layer % 2 ? 0.15f : 0.0f;
-            const Vector3 local{-1.45f + 0.31f * static_cast<float>(cell % 7) + shift,
-                                -1.3f + 0.31f * static_cast<float>(cell / 7) + shift,
+            const Vector3 local{-1.45f + 0.31f * static_cast<float>(cell % 7) + shift + mShift * (Jitter() - 0.5f),
+                                -1.3f + 0.31f * static_cast<float>(cell / 7) + shift + mShift * (Jitter() - 0.5f),
                                 0.03f + 0.06f * static_cast<float>(layer)};
             Place(local);
         }
@@ -178,20 +184,41 @@ private:
     std::unique_ptr<btConvexConvexAlgorithm::CreateFunc> mConvexOnBoxes;
     std::unique_ptr<GameApp> mApp;
     int mTarget = 0;
+    float mShift = 0.0f;  // how far (metres) a laid coin may lie off the grid
     int mBareFrames = 0;
     std::uint32_t mJitter = 777u;
 };
 
+// Runs `step` once per iteration over kLayouts boards in turn (one pusher stroke each, after settling),
+// timing each call; `prepare` runs untimed before each. The counters pool every measured frame.
 template <class Prepare, class Step>
-void Measure(benchmark::State& state, BoardBench& bench, Prepare prepare, Step step) {
+void Measure(benchmark::State& state, Prepare prepare, Step step) {
+    const int pieces = static_cast<int>(state.range(0));
+    const bool convex = state.range(1) == 1;
+    std::unique_ptr<BoardBench> bench;
+    int layout = 0;
+    int frame = kStrokeFrames;
     std::vector<double> micros;
-    micros.reserve(kMeasuredFrames);
+    micros.reserve(static_cast<std::size_t>(kLayouts * kStrokeFrames));
     double awake = 0.0;
     double contacts = 0.0;
     for (auto _ : state) {
-        prepare();
+        if (frame == kStrokeFrames) {
+            state.PauseTiming();
+            bench.reset();
+            bench = std::make_unique<BoardBench>(pieces, convex, layout++);
+            if (!bench->ready()) {
+                state.SkipWithError("the board scene did not start");
+                return;
+            }
+            bench->SettleWithGameFrames();
+            frame = 0;
+            state.ResumeTiming();
+        }
+        ++frame;
+        prepare(*bench);
         const auto start = std::chrono::steady_clock::now();
-        step();
+        step(*bench);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         // What the step worked on: awake pieces, and contact points in pairs with an awake side.
@@ -209,39 +236,20 @@ void Measure(benchmark::State& state, BoardBench& bench, Prepare prepare, Step s
     std::sort(micros.begin(), micros.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
-    state.counters["pieces"] = bench.LivePieces();
-    state.counters["awake"] = PhysicsWorld::Current()->awakeCount();
+    state.counters["pieces"] = bench ? bench->LivePieces() : 0;
 }
 
 void BM_BoardFrame(benchmark::State& state) {
-    BoardBench bench(static_cast<int>(state.range(0)), state.range(1) == 1);
-    if (!bench.ready()) {
-        state.SkipWithError("the board scene did not start");
-        return;
-    }
-    bench.SettleWithGameFrames();
-    Measure(state, bench, [&] { bench.TopUp(); }, [&] { bench.GameFrame(); });
+    Measure(state, [](BoardBench& b) { b.TopUp(); }, [](BoardBench& b) { b.GameFrame(); });
 }
 
 void BM_BareBoardStep(benchmark::State& state) {
-    BoardBench bench(static_cast<int>(state.range(0)), state.range(1) == 1);
-    if (!bench.ready()) {
-        state.SkipWithError("the board scene did not start");
-        return;
-    }
-    bench.SettleWithGameFrames();
-    Measure(state, bench, [&] { bench.RedropFallen(); }, [&] { bench.BareStep(); });
+    Measure(state, [](BoardBench& b) { b.RedropFallen(); }, [](BoardBench& b) { b.BareStep(); });
 }
 
 void BM_SummaryCheck(benchmark::State& state) {
-    BoardBench bench(static_cast<int>(state.range(0)), state.range(1) == 1);
-    if (!bench.ready()) {
-        state.SkipWithError("the board scene did not start");
-        return;
-    }
-    bench.SettleWithGameFrames();
     BoardSummary summary;
-    Measure(state, bench, [] {}, [&] { summary.AfterFrame(); });
+    Measure(state, [](BoardBench&) {}, [&](BoardBench&) { summary.AfterFrame(); });
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
@@ -250,14 +258,14 @@ void Sizes(benchmark::internal::Benchmark* b) {
         for (int n : {150, 300, 500})
             b->Args({n, convex});
     }
-    b->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+    b->Iterations(kLayouts * kStrokeFrames)->Unit(benchmark::kMicrosecond);
 }
 
 void PiecesOnly(benchmark::internal::Benchmark* b) {
     b->ArgNames({"pieces", "convex"});
     for (int n : {150, 300, 500})
         b->Args({n, 0});
-    b->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+    b->Iterations(kLayouts * kStrokeFrames)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace

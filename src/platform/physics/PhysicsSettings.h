@@ -52,6 +52,13 @@ struct PhysicsSettings {
     // faster than settledWakeSpeed (m/s at the contact) or a moving kinematic body reaches it.
     bool settlePieces = true;
     float settledWakeSpeed = 1.0f;
+    // With settlePieces, a piece that kept one pose (within stillDrift metres and stillTurnDegrees) for
+    // stillSeconds sleeps too, however its speed flickered meanwhile: in a pile eight coins deep every
+    // landing coin jolts the ones below past the thresholds above for a step, and 300 of 500 coins lay
+    // still but awake (0: speed alone decides).
+    float stillSeconds = 0.5f;
+    float stillDrift = 0.002f;
+    float stillTurnDegrees = 1.5f;
     // Fast-piece guard: continuous collision starts when a body moves more than this fraction of its
     // thinnest extent in one step, and sweeps a sphere of this fraction of that extent (nearly half: a
     // coin falling at 3 m/s stops on the table's surface instead of 1.5 cm inside it). Resting pieces

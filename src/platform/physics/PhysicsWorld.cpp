@@ -80,9 +80,13 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     mBroadphase->getOverlappingPairCache()->setOverlapFilterCallback(mFilter.get());
     mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
     if (mSettings.settlePieces) {
+        SettlingDynamicsWorld::Rules rules;
+        rules.wakeSpeed = mSettings.settledWakeSpeed;
+        rules.stillSeconds = mSettings.stillSeconds;
+        rules.stillDrift = mSettings.stillDrift;
+        rules.stillTurnDegrees = mSettings.stillTurnDegrees;
         auto settling = std::make_unique<SettlingDynamicsWorld>(mDispatcher.get(), mBroadphase.get(),
-                                                                mSolver.get(), mConfig.get(),
-                                                                mSettings.settledWakeSpeed);
+                                                                mSolver.get(), mConfig.get(), rules);
         mSettling = settling.get();
         mDynamics = std::move(settling);
     } else {

@@ -14,8 +14,12 @@ bool Sleeps(const btCollisionObject& o) {
 
 SettlingDynamicsWorld::SettlingDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
                                              btConstraintSolver* solver, btCollisionConfiguration* config,
-                                             float wakeSpeed)
-    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), mWakeSpeed2(wakeSpeed * wakeSpeed) {}
+                                             const Rules& rules)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config),
+      mWakeSpeed2(rules.wakeSpeed * rules.wakeSpeed),
+      mStillSeconds(rules.stillSeconds),
+      mStillDrift2(rules.stillDrift * rules.stillDrift),
+      mStillTurnCos(btCos(btRadians(rules.stillTurnDegrees) * btScalar(0.5))) {}
 
 void SettlingDynamicsWorld::WakeTouched() {
     btDispatcher* dispatcher = getDispatcher();
@@ -57,6 +61,7 @@ void SettlingDynamicsWorld::Release(btRigidBody& body) {
 
 void SettlingDynamicsWorld::removeRigidBody(btRigidBody* body) {
     Release(*body);
+    mAnchors.erase(body);
     btDiscreteDynamicsWorld::removeRigidBody(body);
 }
 
@@ -64,6 +69,8 @@ void SettlingDynamicsWorld::Hold(btRigidBody& body) {
     mHeld.push_back(Held{&body, body.getLinearFactor(), body.getAngularFactor()});
     body.setLinearFactor(btVector3(0, 0, 0));
     body.setAngularFactor(btVector3(0, 0, 0));
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
 }
 
 void SettlingDynamicsWorld::ReleaseWoken() {
@@ -81,13 +88,6 @@ void SettlingDynamicsWorld::calculateSimulationIslands() {
     WakeTouched();
     ReleaseWoken();
     btCollisionObjectArray& objects = getCollisionObjectArray();
-    // A piece slow for long enough sleeps now, whatever its neighbours do.
-    for (int i = 0; i < objects.size(); ++i) {
-        btCollisionObject* o = objects[i];
-        if (o->isStaticOrKinematicObject() || o->getActivationState() != WANTS_DEACTIVATION) continue;
-        o->setActivationState(ISLAND_SLEEPING);
-        if (btRigidBody* body = btRigidBody::upcast(o)) Hold(*body);
-    }
     btSimulationIslandManager& islands = *getSimulationIslandManager();
     int index = 0;
     for (int i = 0; i < objects.size(); ++i) {
@@ -124,5 +124,50 @@ void SettlingDynamicsWorld::calculateSimulationIslands() {
     for (int i = 0; i < objects.size(); ++i) {
         btCollisionObject* o = objects[i];
         if (!o->isStaticOrKinematicObject() && Sleeps(*o)) o->setIslandTag(-1);
+    }
+}
+
+void SettlingDynamicsWorld::updateActivationState(btScalar timeStep) {
+    btDiscreteDynamicsWorld::updateActivationState(timeStep);
+    if (mStillSeconds <= 0) {
+        FallAsleep();
+        return;
+    }
+    // In a deep pile every coin that lands or is pushed jolts the pieces under it past the speed
+    // thresholds for a step, which starts Bullet's sleeping time over; what they do not do is move.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject()) continue;
+        const int state = body->getActivationState();
+        if (state == ISLAND_SLEEPING || state == DISABLE_DEACTIVATION) {
+            mAnchors.erase(body);
+            continue;
+        }
+        const btTransform& pose = body->getWorldTransform();
+        const btQuaternion rotation = pose.getRotation();
+        auto [entry, fresh] = mAnchors.try_emplace(body, Anchor{pose.getOrigin(), rotation});
+        Anchor& anchor = entry->second;
+        if (fresh) continue;
+        if ((pose.getOrigin() - anchor.position).length2() > mStillDrift2 ||
+            btFabs(rotation.dot(anchor.rotation)) < mStillTurnCos) {
+            anchor = Anchor{pose.getOrigin(), rotation};
+            continue;
+        }
+        anchor.still += timeStep;
+        if (anchor.still >= mStillSeconds && state == ACTIVE_TAG) body->setActivationState(WANTS_DEACTIVATION);
+    }
+    FallAsleep();
+}
+
+void SettlingDynamicsWorld::FallAsleep() {
+    // A piece slow (or still) for long enough sleeps now, whatever its neighbours do. It happens between
+    // steps: a body put to sleep during one already had that step's gravity, which the solver would take
+    // for the body falling away, and a coin resting on it would drop into it by a step's fall.
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isStaticOrKinematicObject() || body->getActivationState() != WANTS_DEACTIVATION) continue;
+        body->setActivationState(ISLAND_SLEEPING);
+        mAnchors.erase(body);
+        Hold(*body);
     }
 }

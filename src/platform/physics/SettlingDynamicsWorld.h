@@ -2,15 +2,26 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <unordered_map>
+
 // Bullet's world with a board-friendly sleeping rule. Bullet lets a pile sleep only as a whole, and a
 // board's pile always touches something the pusher moves, so every coin stays awake. Here a piece that
 // stayed slow for Bullet's sleeping time falls asleep on its own, even beside awake ones: it leaves its
 // island (so its awake neighbours cannot keep it up) and a piece whose surface moves into it faster than
-// wakeSpeed wakes it again; a moving kinematic body wakes what it touches, as in Bullet.
+// wakeSpeed wakes it again; a moving kinematic body wakes what it touches, as in Bullet. A piece also
+// falls asleep when it has kept one pose (within stillDrift metres and stillTurnDegrees) for stillSeconds,
+// however its speed flickers meanwhile.
 class SettlingDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
+    struct Rules {
+        float wakeSpeed = 1.0f;
+        float stillSeconds = 0.5f;
+        float stillDrift = 0.002f;
+        float stillTurnDegrees = 1.5f;
+    };
+
     SettlingDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase,
-                          btConstraintSolver* solver, btCollisionConfiguration* config, float wakeSpeed);
+                          btConstraintSolver* solver, btCollisionConfiguration* config, const Rules& rules);
 
     void removeRigidBody(btRigidBody* body) override;
     // Gives a held sleeper its own factors back; game code calls it before pushing a body, since Bullet
@@ -19,6 +30,7 @@ public:
 
 protected:
     void calculateSimulationIslands() override;
+    void updateActivationState(btScalar timeStep) override;
 
 private:
     // A sleeper's own factors while the solver holds it still (it is not integrated, so a piece resting
@@ -30,9 +42,21 @@ private:
     };
 
     void WakeTouched();
+    void FallAsleep();
     void Hold(btRigidBody& body);
     void ReleaseWoken();
 
+    // Where an awake piece last moved noticeably, and how long it has kept that pose since.
+    struct Anchor {
+        btVector3 position;
+        btQuaternion rotation;
+        btScalar still = 0;
+    };
+
     float mWakeSpeed2;
+    btScalar mStillSeconds;
+    btScalar mStillDrift2;
+    btScalar mStillTurnCos;  // of half the turn: compared with the dot product of two rotations
+    std::unordered_map<const btCollisionObject*, Anchor> mAnchors;
     btAlignedObjectArray<Held> mHeld;
 };

@@ -242,4 +242,80 @@ TEST_F(FlatContactTest, AHeavyPileDoesNotPressTheBottomCoinsIntoTheTable) {
     EXPECT_LT(world->awakeCount(), 9) << "most of the pile sleeps";
 }
 
+TEST_F(FlatContactTest, CoinsPressedRimToRimGetTheSharedStretchAtOnceAndPartSideways) {
+    // Flat on the table, side by side, the same height or half a coin apart in height (one resting on
+    // a thin step), rims pressed 3 mm into each other.
+    struct Case {
+        const char* name;
+        float rise;        // how much higher the second coin lies
+        int points;        // points between the two after one step
+    };
+    const Case cases[] = {
+        {"level", 0.0f, 2},
+        {"half a coin higher", 0.5f * kCoinHeight, 2},
+    };
+    const CoinKind kind{"axis z", 2, 1.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* table = Table();
+        GameObject* step = nullptr;
+        if (c.rise > 0.0f) {
+            step = GameObject::Create("Step");
+            step->transform()->SetLocalPosition({1.0f, 0.5f * c.rise, 0.0f});
+            step->AddComponent<BoxCollider>()->SetSize({1.4f, c.rise, 1.0f});
+        }
+        GameObject* left = Piece(kind, {0.0f, 0.5f * kCoinHeight, 0.0f});
+        GameObject* right = Piece(kind, {2.0f * kCoinRadius - 0.003f, 0.5f * kCoinHeight + c.rise, 0.0f});
+
+        Simulate(kFrame);
+        EXPECT_EQ(PointsBetween(left, right), c.points);
+        Simulate(1.0f);
+        const Vector3 a = left->transform()->position();
+        const Vector3 b = right->transform()->position();
+        EXPECT_GE(b.x - a.x, 2.0f * kCoinRadius - 0.001f) << "pushed apart across their rims";
+        EXPECT_NEAR(a.y, 0.5f * kCoinHeight, 0.003f) << "neither climbs the other";
+        EXPECT_NEAR(b.y, 0.5f * kCoinHeight + c.rise, 0.003f);
+        for (GameObject* o : {left, right, step, table})
+            if (o) Object::DestroyImmediate(o);
+    }
+}
+
+TEST_F(FlatContactTest, ACoinLeaningOnAFaceIsHeldAtItsLowestRimPoint) {
+    const CoinKind kind{"axis z", 2, 1.0f};
+    Table();
+    GameObject* below = Piece(kind, {0.0f, 0.5f * kCoinHeight, 0.0f});
+    // Tilted 15 degrees about z with its low side over the middle of the coin below, 1 mm above it.
+    const float tilt = 15.0f * 3.14159265f / 180.0f;
+    const float lowX = -0.3f * kCoinRadius;
+    const Vector3 centre{lowX + kCoinRadius * std::cos(tilt) - 0.5f * kCoinHeight * std::sin(tilt),
+                         kCoinHeight + 0.001f + kCoinRadius * std::sin(tilt) + 0.5f * kCoinHeight * std::cos(tilt),
+                         0.0f};
+    GameObject* leaning = Piece(kind, centre, Quaternion::Euler(0.0f, 0.0f, 15.0f));
+
+    Simulate(kFrame);
+    // One point, where its rim is lowest, on the face of the coin below.
+    btDispatcher* dispatcher = world->dynamicsWorld().getDispatcher();
+    int points = 0;
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        const bool pair = (ObjectOf(*m->getBody0()) == leaning && ObjectOf(*m->getBody1()) == below) ||
+                          (ObjectOf(*m->getBody0()) == below && ObjectOf(*m->getBody1()) == leaning);
+        if (!pair) continue;
+        for (int p = 0; p < m->getNumContacts(); ++p, ++points) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            const btVector3 at = ObjectOf(*m->getBody0()) == below ? point.m_positionWorldOnA : point.m_positionWorldOnB;
+            EXPECT_NEAR(at.x(), lowX, 0.005f);
+            EXPECT_NEAR(at.y(), kCoinHeight, 0.003f);
+            EXPECT_NEAR(std::fabs(point.m_normalWorldOnB.y()), 1.0f, 0.001f);
+        }
+    }
+    EXPECT_EQ(points, 1);
+
+    // Its middle lies over the coin below, so it tips down flat onto it: on it, not sunk into it.
+    EXPECT_TRUE(Settle(4.0f));
+    EXPECT_NEAR(below->transform()->position().y, 0.5f * kCoinHeight, 0.003f);
+    EXPECT_NEAR(leaning->transform()->position().y, 1.5f * kCoinHeight, 0.004f);
+    EXPECT_GT(std::fabs(AxisOf(kind, leaning).y), 0.999f);
+}
+
 }  // namespace

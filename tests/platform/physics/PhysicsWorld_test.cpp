@@ -245,6 +245,38 @@ TEST_F(PhysicsWorldTest, AStillCoinSleepsBesideAnAwakeOneAndWakesWhenItIsHit) {
     EXPECT_GT(still->transform()->position().x, resting.x + 0.1f);
 }
 
+TEST_F(PhysicsWorldTest, ACoinJoltedToAndFroWhereItLiesFallsAsleep) {
+    // Landings nearby jolt a coin in a pile past the sleeping speed every few steps without moving it;
+    // it sleeps once it has kept its place for half a second. Jolts that carry it along keep it awake.
+    struct Case {
+        const char* name;
+        float forth, back;  // the jolt (m/s, along x) on even and on odd steps
+        bool sleeps;
+    };
+    const Case cases[] = {
+        {"to and fro", 0.08f, -0.08f, true},
+        {"carried along", 0.3f, 0.3f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* table = Table();
+        GameObject* coin = Coin({0.0f, 0.5f * kCoinHeight, 0.0f});
+        ASSERT_TRUE(Settle(3.0f));
+        const Vector3 start = coin->transform()->position();
+        int frame = 0;
+        for (; frame < 90 && (frame == 0 || !Body(coin)->IsSleeping()); ++frame) {
+            Body(coin)->SetVelocity({frame % 2 ? c.back : c.forth, 0.0f, 0.0f});
+            engine.Step(kFrame);
+        }
+        EXPECT_EQ(Body(coin)->IsSleeping(), c.sleeps) << "after " << frame << " steps";
+        if (c.sleeps) {
+            EXPECT_LT(Vector3::Distance(coin->transform()->position(), start), 0.003f);
+        }
+        Object::DestroyImmediate(coin);
+        Object::DestroyImmediate(table);
+    }
+}
+
 TEST_F(PhysicsWorldTest, DestroyingAnObjectTakesItsBodyOutAtOnce) {
     Table();
     GameObject* coin = Coin({0.0f, 0.5f, 0.0f});
