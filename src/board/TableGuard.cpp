@@ -17,6 +17,7 @@ void TableGuard::Read(const ComponentData& data) {
     halfDepth = data.GetFloat("halfDepth", halfDepth);
     halfWidth = data.GetFloat("halfWidth", halfWidth);
     tolerance = data.GetFloat("tolerance", tolerance);
+    edgeMargin = data.GetFloat("edgeMargin", edgeMargin);
 }
 
 void TableGuard::OnEnable() {
@@ -38,16 +39,16 @@ void TableGuard::Guard() {
         Rigidbody* rigidbody = child->gameObject()->GetComponent<Rigidbody>();
         btRigidBody* body = rigidbody ? rigidbody->bulletBody() : nullptr;
         if (!body) continue;
-        btVector3 lowest, highest;
-        body->getAabb(lowest, highest);
-        // A piece tipping over an edge hangs below the top beside the table, not in it.
-        if (lowest.x() < -halfDepth || highest.x() > halfDepth || lowest.z() < -halfWidth ||
-            highest.z() > halfWidth)
-            continue;
+        // A piece tipping over an edge pivots on it with its middle beyond it (or just inside): that
+        // one hangs beside the table, not in it. A middle further in lies above the top unless the
+        // piece is in the table, however it is tilted.
+        const Vector3 centre = child->position();
+        if (std::fabs(centre.x) > halfDepth - edgeMargin || std::fabs(centre.z) > halfWidth - edgeMargin) continue;
         // Only a piece whose middle went under the top is in the table: a pile presses its bottom
         // pieces in a little all the time, and the solver pushes those back itself.
-        const Vector3 centre = child->position();
         if (centre.y > top - tolerance || centre.y < top - 0.5f) continue;
+        btVector3 lowest, highest;
+        body->getAabb(lowest, highest);
         const float depth = top - static_cast<float>(lowest.y());
         child->SetPosition({centre.x, centre.y + depth, centre.z});
         Vector3 velocity = rigidbody->velocity();

@@ -10,7 +10,8 @@
 class TableGuard : public Behaviour {
 public:
     // Scene settings: "coinPlayField" (object path), "top" (world y of the table top), "halfDepth" (x),
-    // "halfWidth" (z), "tolerance" (metres a piece's middle may lie below the top).
+    // "halfWidth" (z), "tolerance" (metres a piece's middle may lie below the top), "edgeMargin" (a
+    // piece whose middle lies this close to an edge, or beyond it, may be tipping over it).
     void Read(const ComponentData& data) override;
     void OnEnable() override;
     void OnDisable() override;
@@ -23,6 +24,7 @@ public:
     float halfDepth = 1.6f;
     float halfWidth = 1.5f;
     float tolerance = 0.005f;
+    float edgeMargin = 0.03f;
 
 private:
     int mHookId = 0;

@@ -18,8 +18,8 @@ protected:
     TableGuard* guard = nullptr;
 };
 
-// A coin pressed into the table with its middle under the top comes back onto it within the step; one
-// hanging over the edge of the guarded area is left to fall.
+// A coin pressed into the table with its middle under the top comes back onto it within the step, also
+// where its rim reaches past an edge; one whose middle hangs over an edge is left to fall.
 TEST_F(TableGuardTest, APieceWithItsMiddleInTheTableIsPutBackOnTop) {
     struct Case {
         const char* name;
@@ -29,6 +29,9 @@ TEST_F(TableGuardTest, APieceWithItsMiddleInTheTableIsPutBackOnTop) {
     const Case cases[] = {
         {"in the middle", {0.0f, -0.02f, 0.0f}, true},
         {"near the side", {0.0f, -0.02f, 1.2f}, true},
+        // Its rim reaches past the front edge, but its middle lies well inside: it is in the table.
+        {"reaching past the front edge", {-1.5f, -0.02f, 0.0f}, true},
+        {"reaching past the side", {0.3f, -0.02f, -1.42f}, true},
         {"over the front edge", {-1.58f, -0.02f, 0.0f}, false},
         {"resting normally", {0.5f, kCoinHeight * 0.5f, 0.0f}, false},
     };

@@ -23,9 +23,6 @@ constexpr btScalar kLevelSine = btScalar(0.0175);
 constexpr btScalar kCentredShare = btScalar(0.25);
 // A coin on its rim stands on a face when at least this share of the line it stands on lies over it.
 constexpr btScalar kOnFaceShare = btScalar(0.95);
-// A tilted coin's lowest rim point counts as resting on a face when it lies this far (metres) inside
-// the face's edge, plus as much as the face's edge would cut into the coin at that depth.
-constexpr btScalar kRimClearance = btScalar(0.002);
 
 struct Round {
     btVector3 center{0, 0, 0};
@@ -267,60 +264,6 @@ int EdgePoints(const Round& coin, const Base& base, btScalar breaking, FacePoint
     return nearest > breaking ? 0 : count;
 }
 
-// Two coins lying side by side (faces parallel, rims pressed together): the two ends of the stretch
-// of rim they share, pushed apart across their axes; `normal` points from the other coin towards this
-// one. 0 when they are apart, -1 when they meet only corner to corner.
-int SidePoints(const Round& coin, const Round& other, btScalar breaking, FacePoint out[4], btVector3& normal) {
-    const btVector3 rel = coin.center - other.center;
-    const btScalar along = rel.dot(other.axis);
-    const btVector3 lateral = rel - other.axis * along;
-    const btScalar apart = lateral.length();
-    if (apart < SIMD_EPSILON) return -1;
-    const btScalar depth = apart - coin.radius - other.radius;
-    // The stretch of the other's axis (from its centre) that both rims span.
-    const btScalar lo = btMax(-other.half, along - coin.half);
-    const btScalar hi = btMin(other.half, along + coin.half);
-    if (hi < lo) {
-        // Rim corner to rim corner: only Bullet's test knows where, unless they are plainly apart.
-        const btScalar up = lo - hi;
-        const btScalar side = btMax(depth, btScalar(0));
-        return up * up + side * side > breaking * breaking ? 0 : -1;
-    }
-    if (depth > breaking) return 0;
-    normal = lateral / apart;
-    int count = 0;
-    for (const btScalar t : {lo, hi}) {
-        out[count++] = {other.center + other.axis * t + normal * other.radius, depth};
-        if (hi - lo < SIMD_EPSILON) break;
-    }
-    return count;
-}
-
-// A tilted coin resting on a face by its rim: the rim's lowest point, while it lies over the face well
-// inside its edge (near the edge the face's rim may cut into the coin's face as well, which Bullet's
-// test finds). 0 when the whole coin lies above the face's plane, -1 when it does not rest on it.
-int RimPoint(const Round& coin, const Base& base, btScalar breaking, FacePoint out[4]) {
-    const btVector3& n = base.normal;
-    const btVector3 faceNormal = coin.axis.dot(n) > 0 ? -coin.axis : coin.axis;
-    btVector3 radial = faceNormal * n.dot(faceNormal) - n;
-    const btScalar sinTilt = radial.length();
-    if (sinTilt < SIMD_EPSILON) return -1;
-    radial /= sinTilt;
-    const btVector3 low = coin.center + faceNormal * coin.half + radial * coin.radius;
-    const btScalar depth = (low - base.center).dot(n);
-    if (depth > breaking) return 0;
-    if (-depth > coin.half || (coin.center - base.center).dot(n) <= 0) return -1;
-    const btVector3 onBase = low - n * depth;
-    const btVector3 rel = onBase - base.center;
-    const btScalar inside = base.round ? base.radius - rel.length()
-                                       : btMin(base.half1 - btFabs(rel.dot(base.axis1)),
-                                               base.half2 - btFabs(rel.dot(base.axis2)));
-    const btScalar clearance = btMax(-depth, btScalar(0)) / sinTilt + kRimClearance;
-    if (inside < clearance) return -1;
-    out[0] = {onBase, depth};
-    return 1;
-}
-
 }  // namespace
 
 FlatContactAlgorithm::CreateFunc::CreateFunc(btConvexPenetrationDepthSolver* solver, int iterations, int threshold)
@@ -372,18 +315,15 @@ void FlatContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
     // The coin is the round one whose face or rim meets the other's face (the base).
     bool coinFirst = true;
     Round coin;
-    Round other;
     Base base;
-    const bool bothRound = IsRound(*body0) && IsRound(*body1);
-    if (bothRound) {
+    if (IsRound(*body0) && IsRound(*body1)) {
         const Round first = ReadRound(*body0);
         const Round second = ReadRound(*body1);
         // The face they meet on is the one along whose normal they overlap least.
         coinFirst = Separation(first, second.center, second.axis, second.half) >=
                     Separation(second, first.center, first.axis, first.half);
         coin = coinFirst ? first : second;
-        other = coinFirst ? second : first;
-        base = RoundFace(coin, other);
+        base = RoundFace(coin, coinFirst ? second : first);
     } else {
         coinFirst = IsRound(*body0);
         coin = ReadRound(coinFirst ? *body0 : *body1);
@@ -391,16 +331,12 @@ void FlatContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
     }
     const btScalar facing = btFabs(coin.axis.dot(base.normal));
     FacePoint points[4];
-    btVector3 normal = base.normal;
     int count = -1;
     const bool faceOnFace = facing >= kParallelCos;
     if (faceOnFace) {
         count = FacePoints(coin, base, breaking, points);
-        if (count < 0 && bothRound) count = SidePoints(coin, other, breaking, points, normal);
     } else if (facing <= kUprightSine) {
         count = EdgePoints(coin, base, breaking, points);
-    } else if (bothRound) {
-        count = RimPoint(coin, base, breaking, points);
     }
     if (count < 0) {
         Fallback(body0, body1).processCollision(body0, body1, info, result);
@@ -409,9 +345,9 @@ void FlatContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
             const FacePoint& p = points[i];
             // Bullet wants the normal pointing at body 0 and the point on body 1.
             if (coinFirst) {
-                result->addContactPoint(normal, p.onBase, p.depth);
+                result->addContactPoint(base.normal, p.onBase, p.depth);
             } else {
-                result->addContactPoint(-normal, p.onBase + normal * p.depth, p.depth);
+                result->addContactPoint(-base.normal, p.onBase + base.normal * p.depth, p.depth);
             }
         }
     }

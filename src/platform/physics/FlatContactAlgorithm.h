@@ -12,11 +12,9 @@ class btPersistentManifold;
 // flat rocks from point to point and a pile never settles. When the two faces are nearly parallel and
 // overlap, this writes the whole support at once: four points on the overlap of the two faces, each at
 // its own depth along the lower face's normal. A coin standing on its rim (or pressed flat against the
-// pusher's front) gets both ends of that line the same way, and so do two coins lying side by side with
-// their rims pressed together (the stretch of rim they share). A coin leaning on another coin's face
-// gets its rim's lowest point while that lies well inside the face. Any other meeting (a coin hanging
-// over an edge, rims crossing at an angle, a coin leaning on a box) goes to Bullet's convex algorithm,
-// which shares this pair's manifold.
+// pusher's front) gets both ends of that line the same way. Any other meeting (a tilted rim on a face,
+// a coin hanging over an edge, rims side by side) goes to Bullet's convex algorithm, which shares this
+// pair's manifold.
 // Registered for cylinder-cylinder and cylinder-box pairs (either order); coins may use any axis.
 class FlatContactAlgorithm : public btActivatingCollisionAlgorithm {
 public:
