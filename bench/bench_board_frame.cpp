@@ -2,15 +2,18 @@
 // board with N pieces lying and moving in front of the pusher (the preset plus gold coins laid in
 // layers; pieces won or lost are replaced above the pile between frames, outside the timed part, so N
 // stays about the same). A pile this deep is chaotic: the same board with coins a centimetre apart
-// costs up to twice as much over the same ten seconds, so every case pools three layouts (the grid
-// as laid, and two with each coin shifted by up to a centimetre), each measured over one whole stroke
-// of the pusher, out and back (800 frames), after four seconds of settling. BM_BoardFrame times one game frame (board logic, routines, the physics step with
-// its zone and contact events, the end-of-frame store commit); BM_BareBoardStep times
+// costs up to twice as much over the same ten seconds, so every case pools three layouts (the grid as
+// laid, and two with each coin shifted by up to a centimetre), each measured over one whole stroke of
+// the pusher, out and back (800 frames), after four seconds of settling.
+// BM_BoardFrame times one game frame (board logic, routines, the physics step with its zone and
+// contact events, the end-of-frame store commit) and reports over_bullet: the frames' total time over
+// the Bullet steps inside them, the board's overhead on the very same physics. BM_BareBoardStep times
 // btDiscreteDynamicsWorld::stepSimulation alone on the same bodies, with the pusher's body moved on the
-// same stroke. Compare their median_us for the board's overhead over bare Bullet. BM_SummaryCheck times
-// the autoplay summary's per-frame board check with N pieces. The second argument picks the contacts:
-// 0 the game's own (flat faces written whole), 1 Bullet's convex test for every coin pair (one new point
-// per step, more between coins and boxes) with Bullet's fixed solver order, as the board had before.
+// same stroke; its pile soon parts ways with the game's (it runs no zones, so pieces pushed off stay in
+// the tray). BM_SummaryCheck times the autoplay summary's per-frame board check with N pieces. The
+// second argument picks the contacts: 0 the game's own (flat faces written whole), 1 Bullet's convex
+// test for every coin pair (one new point per step, more between coins and boxes) with Bullet's fixed
+// solver order, as the board had before.
 #include <benchmark/benchmark.h>
 #include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -199,7 +202,9 @@ void Measure(benchmark::State& state, Prepare prepare, Step step) {
     int layout = 0;
     int frame = kStrokeFrames;
     std::vector<double> micros;
+    std::vector<double> bullet;  // Bullet's own step inside each timed call
     micros.reserve(static_cast<std::size_t>(kLayouts * kStrokeFrames));
+    bullet.reserve(micros.capacity());
     double awake = 0.0;
     double contacts = 0.0;
     for (auto _ : state) {
@@ -223,6 +228,7 @@ void Measure(benchmark::State& state, Prepare prepare, Step step) {
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         // What the step worked on: awake pieces, and contact points in pairs with an awake side.
         PhysicsWorld* world = PhysicsWorld::Current();
+        bullet.push_back(world->lastBulletMicros());
         awake += world->awakeCount();
         btDispatcher* dispatcher = world->dynamicsWorld().getDispatcher();
         for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
@@ -233,7 +239,16 @@ void Measure(benchmark::State& state, Prepare prepare, Step step) {
     const double frames = static_cast<double>(std::max<std::size_t>(micros.size(), 1));
     state.counters["mean_awake"] = awake / frames;
     state.counters["mean_contacts"] = contacts / frames;
+    double frameSum = 0.0, bulletSum = 0.0;
+    for (std::size_t i = 0; i < micros.size(); ++i) {
+        frameSum += micros[i];
+        bulletSum += bullet[i];
+    }
+    // The game frame over the Bullet step it ran, on the same bodies in the same frames.
+    if (bulletSum > 0.0) state.counters["over_bullet"] = frameSum / bulletSum;
     std::sort(micros.begin(), micros.end());
+    std::sort(bullet.begin(), bullet.end());
+    state.counters["bullet_median_us"] = bullet[bullet.size() / 2];
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
     state.counters["pieces"] = bench ? bench->LivePieces() : 0;

@@ -69,6 +69,9 @@ public:
 
     int bodyCount() const { return mBodyCount; }
     int awakeCount() const;
+    // How long Bullet's own step took in the last Step (microseconds), without the syncing and events
+    // around it: what the board's frame costs on top of bare Bullet.
+    double lastBulletMicros() const { return mLastBulletMicros; }
     std::size_t contactPairCount() const { return mContacts.pairCount(); }
     // Bullet's world, for measurements and tools.
     btDiscreteDynamicsWorld& dynamicsWorld() { return *mDynamics; }
@@ -121,4 +124,5 @@ private:
     std::vector<PhysicsEvent> mEvents;
     std::vector<PhysicsEvent> mDelivering;
     bool mStepping = false;
+    double mLastBulletMicros = 0.0;
 };

@@ -16,6 +16,8 @@
 // Dynamic bodies that slept through the step cost one comparison of their Transform each.
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
+
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -34,7 +36,10 @@ void PhysicsWorld::Step(float dt) {
     mStepping = true;
     Flush();
     SyncIn();
+    const auto start = std::chrono::steady_clock::now();
     mDynamics->stepSimulation(dt, 0, dt);
+    mLastBulletMicros =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     SyncOut();
     mContacts.Collect(*mDispatcher, mSlots, mEvents);
     mZones.Collect(mSlots, mLayers, mEvents);
