@@ -193,9 +193,10 @@ private:
 };
 
 // Runs `step` once per iteration over kLayouts boards in turn (one pusher stroke each, after settling),
-// timing each call; `prepare` runs untimed before each. The counters pool every measured frame.
+// timing each call; `prepare` runs untimed before each. The counters pool every measured frame;
+// gameFrames: `step` is a whole game frame, whose Bullet step is timed as well.
 template <class Prepare, class Step>
-void Measure(benchmark::State& state, Prepare prepare, Step step) {
+void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrames) {
     const int pieces = static_cast<int>(state.range(0));
     const bool convex = state.range(1) == 1;
     std::unique_ptr<BoardBench> bench;
@@ -245,26 +246,28 @@ void Measure(benchmark::State& state, Prepare prepare, Step step) {
         bulletSum += bullet[i];
     }
     // The game frame over the Bullet step it ran, on the same bodies in the same frames.
-    if (bulletSum > 0.0) state.counters["over_bullet"] = frameSum / bulletSum;
+    if (gameFrames && bulletSum > 0.0) {
+        state.counters["over_bullet"] = frameSum / bulletSum;
+        std::sort(bullet.begin(), bullet.end());
+        state.counters["bullet_median_us"] = bullet[bullet.size() / 2];
+    }
     std::sort(micros.begin(), micros.end());
-    std::sort(bullet.begin(), bullet.end());
-    state.counters["bullet_median_us"] = bullet[bullet.size() / 2];
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
     state.counters["pieces"] = bench ? bench->LivePieces() : 0;
 }
 
 void BM_BoardFrame(benchmark::State& state) {
-    Measure(state, [](BoardBench& b) { b.TopUp(); }, [](BoardBench& b) { b.GameFrame(); });
+    Measure(state, [](BoardBench& b) { b.TopUp(); }, [](BoardBench& b) { b.GameFrame(); }, true);
 }
 
 void BM_BareBoardStep(benchmark::State& state) {
-    Measure(state, [](BoardBench& b) { b.RedropFallen(); }, [](BoardBench& b) { b.BareStep(); });
+    Measure(state, [](BoardBench& b) { b.RedropFallen(); }, [](BoardBench& b) { b.BareStep(); }, false);
 }
 
 void BM_SummaryCheck(benchmark::State& state) {
     BoardSummary summary;
-    Measure(state, [](BoardBench&) {}, [&](BoardBench&) { summary.AfterFrame(); });
+    Measure(state, [](BoardBench&) {}, [&](BoardBench&) { summary.AfterFrame(); }, false);
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
