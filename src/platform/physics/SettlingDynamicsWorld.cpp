@@ -129,10 +129,11 @@ void SettlingDynamicsWorld::calculateSimulationIslands() {
 
 void SettlingDynamicsWorld::updateActivationState(btScalar timeStep) {
     btDiscreteDynamicsWorld::updateActivationState(timeStep);
-    if (mStillSeconds <= 0) {
-        FallAsleep();
-        return;
-    }
+    if (mStillSeconds > 0) MarkStill(timeStep);
+    FallAsleep();
+}
+
+void SettlingDynamicsWorld::MarkStill(btScalar timeStep) {
     // In a deep pile every coin that lands or is pushed jolts the pieces under it past the speed
     // thresholds for a step, which starts Bullet's sleeping time over; what they do not do is move.
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
@@ -156,7 +157,6 @@ void SettlingDynamicsWorld::updateActivationState(btScalar timeStep) {
         anchor.still += timeStep;
         if (anchor.still >= mStillSeconds && state == ACTIVE_TAG) body->setActivationState(WANTS_DEACTIVATION);
     }
-    FallAsleep();
 }
 
 void SettlingDynamicsWorld::FallAsleep() {

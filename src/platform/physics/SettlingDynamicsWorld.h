@@ -42,6 +42,7 @@ private:
     };
 
     void WakeTouched();
+    void MarkStill(btScalar timeStep);
     void FallAsleep();
     void Hold(btRigidBody& body);
     void ReleaseWoken();

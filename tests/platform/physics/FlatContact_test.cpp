@@ -55,6 +55,14 @@ protected:
         return points;
     }
 
+    // A rail standing on the table along x, its inner side at z = 0.44 and its bottom face on the top.
+    static GameObject* Rail() {
+        GameObject* rail = GameObject::Create("Rail");
+        rail->transform()->SetLocalPosition({0.0f, 0.07f, 0.5f});
+        rail->AddComponent<BoxCollider>()->SetSize({1.0f, 0.14f, 0.12f});
+        return rail;
+    }
+
     static const GameObject* ObjectOf(const btCollisionObject& body) {
         const auto* owner = static_cast<const PhysicsBody*>(body.getUserPointer());
         return owner ? owner->collider->gameObject() : nullptr;
@@ -171,9 +179,7 @@ TEST_F(FlatContactTest, ACoinSqueezedBetweenThePusherAndARailIsNotPushedIntoTheT
     const CoinKind kind{"axis z", 2, 1.0f};
     Table();
     // A rail standing on the table and a pusher reaching below the table's top, as on the board.
-    GameObject* rail = GameObject::Create("Rail");
-    rail->transform()->SetLocalPosition({0.0f, 0.07f, 0.5f});
-    rail->AddComponent<BoxCollider>()->SetSize({1.0f, 0.14f, 0.12f});
+    Rail();
     GameObject* pusher = GameObject::Create("Pusher");
     pusher->transform()->SetLocalPosition({0.0f, 0.15f, -0.02f});
     pusher->AddComponent<BoxCollider>()->SetSize({1.0f, 0.5f, 0.3f});
@@ -201,9 +207,7 @@ TEST_F(FlatContactTest, ACoinShovedDeepIntoARailIsPushedBackOutSideways) {
     const CoinKind kind{"axis z", 2, 1.0f};
     Table();
     // A rail standing on the table: its bottom face lies on the table's top.
-    GameObject* rail = GameObject::Create("Rail");
-    rail->transform()->SetLocalPosition({0.0f, 0.07f, 0.5f});
-    rail->AddComponent<BoxCollider>()->SetSize({1.0f, 0.14f, 0.12f});
+    Rail();
     const float touching = 0.44f - kCoinRadius;
     GameObject* coin = Piece(kind, {0.0f, 0.5f * kCoinHeight, touching});
     ASSERT_TRUE(Settle(3.0f));
