@@ -63,13 +63,16 @@ bool CoinEffect::EnsureIdentity() {
     return true;
 }
 
-void CoinEffect::RefreshRecord() {
+bool CoinEffect::RefreshRecord() {
     const Transform* t = transform();
     Vector3 local = t->localPosition();
     // Before the piece is moved under the play field its parent may be another node.
     if (Transform* field = PlayField(); field && t->parent() != field)
         local = field->InverseTransformPoint(t->position());
     const Quaternion rotation = t->rotation();
+    const bool moved = coinData.posX != local.x || coinData.posY != local.y || coinData.posZ != local.z ||
+                       coinData.rotX != rotation.x || coinData.rotY != rotation.y || coinData.rotZ != rotation.z ||
+                       coinData.rotW != rotation.w;
     coinData.posX = local.x;
     coinData.posY = local.y;
     coinData.posZ = local.z;
@@ -77,6 +80,7 @@ void CoinEffect::RefreshRecord() {
     coinData.rotY = rotation.y;
     coinData.rotZ = rotation.z;
     coinData.rotW = rotation.w;
+    return moved;
 }
 
 void CoinEffect::UpdateCoinID(int newCoinID, int newRewardID, int newCoinSize) {
@@ -90,10 +94,12 @@ void CoinEffect::UpdateCoinID(int newCoinID, int newRewardID, int newCoinSize) {
     if (SaveManager* store = SaveStore()) {
         store->addCoin(coinData);
         store->updateCoin(coinData);
+        storeCurrent = true;
     }
 }
 
 void CoinEffect::CloneData(const CoinData& cloneData) {
+    storeCurrent = false;
     coinData.id = cloneData.id;
     coinData.coinValue = cloneData.coinValue;
     coinData.typeOfCoin = cloneData.typeOfCoin;
@@ -128,8 +134,13 @@ void CoinEffect::Start() {
 
 void CoinEffect::Update() {
     if (removed) return;
-    RefreshRecord();
-    if (SaveManager* store = saveManager.Get()) store->updateCoin(coinData);
+    // A piece lying still leaves the save's copy of its record alone (a lookup by GUID per piece and
+    // frame was a fair share of a full board's frame).
+    if (!RefreshRecord() && storeCurrent) return;
+    if (SaveManager* store = saveManager.Get()) {
+        store->updateCoin(coinData);
+        storeCurrent = true;
+    }
 }
 
 void CoinEffect::OnCollisionEnter(Collision& collision) {

@@ -48,11 +48,13 @@ private:
     bool EnsureIdentity();
     // The board's save store, taken from the board controller when there is one.
     SaveManager* SaveStore();
-    void RefreshRecord();
+    // The record's pose from the piece's Transform; true when it changed.
+    bool RefreshRecord();
     void PayItem();
 
     Transform* PlayField();
 
     Handle<GameObject> playField;
     bool removed = false;
+    bool storeCurrent = false;  // the save store holds this record as it is now
 };

@@ -36,9 +36,6 @@ void TableGuard::Guard() {
     GameObject* field = coinPlayField.Get();
     if (!field) return;
     for (Transform* child : field->transform()->children()) {
-        Rigidbody* rigidbody = child->gameObject()->GetComponent<Rigidbody>();
-        btRigidBody* body = rigidbody ? rigidbody->bulletBody() : nullptr;
-        if (!body) continue;
         // A piece tipping over an edge pivots on it with its middle beyond it (or just inside): that
         // one hangs beside the table, not in it. A middle further in lies above the top unless the
         // piece is in the table, however it is tilted.
@@ -47,6 +44,9 @@ void TableGuard::Guard() {
         // Only a piece whose middle went under the top is in the table: a pile presses its bottom
         // pieces in a little all the time, and the solver pushes those back itself.
         if (centre.y > top - tolerance || centre.y < top - 0.5f) continue;
+        Rigidbody* rigidbody = child->gameObject()->GetComponent<Rigidbody>();
+        btRigidBody* body = rigidbody ? rigidbody->bulletBody() : nullptr;
+        if (!body) continue;
         btVector3 lowest, highest;
         body->getAabb(lowest, highest);
         const float depth = top - static_cast<float>(lowest.y());

@@ -5,6 +5,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -13,6 +14,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/FlatContactAlgorithm.h"
 #include "platform/physics/PairFilter.h"
+#include "platform/physics/ParallelDispatcher.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SettlingDynamicsWorld.h"
@@ -20,6 +22,11 @@
 namespace {
 
 PhysicsWorld* sCurrent = nullptr;
+
+int CollisionThreads(const PhysicsSettings& settings) {
+    if (settings.collisionThreads > 0) return settings.collisionThreads;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
 
 }  // namespace
 
@@ -45,7 +52,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     mConfig = std::make_unique<btDefaultCollisionConfiguration>(configInfo);
     if (mSettings.multipointIterations > 0 && mSettings.multipointBetweenPieces)
         mConfig->setConvexConvexMultipointIterations(mSettings.multipointIterations, 3);
-    mDispatcher = std::make_unique<btCollisionDispatcher>(mConfig.get());
+    mDispatcher = std::make_unique<ParallelDispatcher>(mConfig.get(), CollisionThreads(mSettings));
     if (!mSettings.relativeBreakingThreshold) mDispatcher->setDispatcherFlags(0);
     mDepthSolver = std::make_unique<btGjkEpaPenetrationDepthSolver>();
     const int boxPoints = std::max(mSettings.multipointIterations, 0);
