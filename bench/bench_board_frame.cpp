@@ -53,7 +53,11 @@ constexpr int kGoldCoin = 1;
 // A booted game on its own scratch save, removed afterwards.
 class BoardBench {
 public:
-    BoardBench(int pieces, bool convexOnly, int layout) : mDir(fs::temp_directory_path() / ("bench_board_" + std::to_string(getpid()))) {
+    // How the pieces come onto the board: laid in layers on a grid, or poured in waves that land on
+    // the pieces before them (a heap as play builds it).
+    enum class Pile { Laid, Poured };
+
+    BoardBench(int pieces, bool convexOnly, int layout, Pile pile = Pile::Laid) : mDir(fs::temp_directory_path() / ("bench_board_" + std::to_string(getpid()))) {
         Debug::SetSink([](Debug::Level, std::string_view) {});
         GameApp::Options options;
         options.dataDir = mDir;
@@ -67,7 +71,11 @@ public:
         mTarget = pieces;
         mShift = layout == 0 ? 0.0f : 0.02f;
         mJitter += static_cast<std::uint32_t>(layout) * 7919u;
-        LayPile();
+        if (pile == Pile::Poured) {
+            PourPile();
+        } else {
+            LayPile();
+        }
     }
     ~BoardBench() {
         mApp.reset();
@@ -97,6 +105,20 @@ public:
                                 -1.3f + 0.31f * static_cast<float>(cell / 7) + shift + mShift * (Jitter() - 0.5f),
                                 0.03f + 0.06f * static_cast<float>(layer)};
             Place(local);
+        }
+    }
+
+    // Waves of up to 7 × 7 coins dropped from 40 cm over the table in front of the pusher, each on a
+    // grid jittered by up to 5 cm, each landing for 45 frames before the next.
+    void PourPile() {
+        for (int live = LivePieces(); live < mTarget; live = LivePieces()) {
+            const int wave = std::min(49, mTarget - live);
+            for (int cell = 0; cell < wave; ++cell) {
+                Place({-1.45f + 0.36f * static_cast<float>(cell % 7) + 0.1f * (Jitter() - 0.5f),
+                       -1.3f + 0.4f * static_cast<float>(cell / 7) + 0.1f * (Jitter() - 0.5f), 0.4f});
+            }
+            for (int frame = 0; frame < 45; ++frame)
+                GameFrame();
         }
     }
 
@@ -196,7 +218,8 @@ private:
 // timing each call; `prepare` runs untimed before each. The counters pool every measured frame;
 // gameFrames: `step` is a whole game frame, whose Bullet step is timed as well.
 template <class Prepare, class Step>
-void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrames) {
+void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrames,
+             BoardBench::Pile pile = BoardBench::Pile::Laid) {
     const int pieces = static_cast<int>(state.range(0));
     const bool convex = state.range(1) == 1;
     std::unique_ptr<BoardBench> bench;
@@ -212,7 +235,7 @@ void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrame
         if (frame == kStrokeFrames) {
             state.PauseTiming();
             bench.reset();
-            bench = std::make_unique<BoardBench>(pieces, convex, layout++);
+            bench = std::make_unique<BoardBench>(pieces, convex, layout++, pile);
             if (!bench->ready()) {
                 state.SkipWithError("the board scene did not start");
                 return;
@@ -261,6 +284,12 @@ void BM_BoardFrame(benchmark::State& state) {
     Measure(state, [](BoardBench& b) { b.TopUp(); }, [](BoardBench& b) { b.GameFrame(); }, true);
 }
 
+// The same frame on a poured heap instead of the laid layers.
+void BM_PouredBoardFrame(benchmark::State& state) {
+    Measure(state, [](BoardBench& b) { b.TopUp(); }, [](BoardBench& b) { b.GameFrame(); }, true,
+            BoardBench::Pile::Poured);
+}
+
 void BM_BareBoardStep(benchmark::State& state) {
     Measure(state, [](BoardBench& b) { b.RedropFallen(); }, [](BoardBench& b) { b.BareStep(); }, false);
 }
@@ -289,5 +318,6 @@ void PiecesOnly(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_BoardFrame)->Apply(Sizes);
+BENCHMARK(BM_PouredBoardFrame)->Apply(PiecesOnly);
 BENCHMARK(BM_BareBoardStep)->Apply(Sizes);
 BENCHMARK(BM_SummaryCheck)->Apply(PiecesOnly);
