@@ -173,7 +173,7 @@ TEST_F(Autoplay, ClosesAnAdvertThatWaitsForThePlayerAndGetsItsReward) {
 TEST_F(Autoplay, TheSummaryTellsTheSlotPlayAndItAddsUp) {
     const fs::path save = dir.Path() / "save";
     FillPurse(save, 300);
-    BotRun run = RunBot(save, "--seconds 150 --seed 11");
+    BotRun run = RunBot(save, "--seconds 150 --seed 1");
     ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
     const nlohmann::json& s = run.summary;
     for (const char* key : {"slot_chances", "slot_spins", "slot_waiting", "slot_results", "jackpots", "level_ups",
