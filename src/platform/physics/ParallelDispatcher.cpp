@@ -22,8 +22,8 @@ constexpr int kTestOrder = 1 << 20;
 
 thread_local ParallelDispatcher::Testing* ParallelDispatcher::tTesting = nullptr;
 
-ParallelDispatcher::ParallelDispatcher(btCollisionConfiguration* config, int threads, int serialPairs)
-    : btCollisionDispatcher(config), mPool(std::max(1, threads)),
+ParallelDispatcher::ParallelDispatcher(btCollisionConfiguration* config, WorkerPool& pool, int serialPairs)
+    : btCollisionDispatcher(config), mPool(pool),
       mChanges(static_cast<std::size_t>(mPool.threads())), mSerialPairs(serialPairs) {}
 
 void ParallelDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,

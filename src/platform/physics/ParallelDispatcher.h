@@ -20,9 +20,7 @@ public:
     // costs more than they save.
     static constexpr int kSerialPairs = 96;
 
-    ParallelDispatcher(btCollisionConfiguration* config, int threads, int serialPairs = kSerialPairs);
-
-    int threads() const { return mPool.threads(); }
+    ParallelDispatcher(btCollisionConfiguration* config, WorkerPool& pool, int serialPairs = kSerialPairs);
 
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
@@ -51,7 +49,7 @@ private:
     void Test(int thread, int begin, int end);
     void ApplyChanges();
 
-    WorkerPool mPool;
+    WorkerPool& mPool;
     std::mutex mPoolLock;  // Bullet's pools of manifolds and algorithms
     std::vector<btBroadphasePair*> mToTest;
     std::vector<std::vector<Change>> mChanges;  // per thread

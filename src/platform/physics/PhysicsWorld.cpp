@@ -14,17 +14,19 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/FlatContactAlgorithm.h"
 #include "platform/physics/PairFilter.h"
+#include "platform/physics/ParallelContactSolver.h"
 #include "platform/physics/ParallelDispatcher.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SettlingDynamicsWorld.h"
+#include "platform/physics/WorkerPool.h"
 
 namespace {
 
 PhysicsWorld* sCurrent = nullptr;
 
-int CollisionThreads(const PhysicsSettings& settings) {
-    if (settings.collisionThreads > 0) return settings.collisionThreads;
+int PhysicsThreads(const PhysicsSettings& settings) {
+    if (settings.threads > 0) return settings.threads;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 }
 
@@ -52,7 +54,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     mConfig = std::make_unique<btDefaultCollisionConfiguration>(configInfo);
     if (mSettings.multipointIterations > 0 && mSettings.multipointBetweenPieces)
         mConfig->setConvexConvexMultipointIterations(mSettings.multipointIterations, 3);
-    mDispatcher = std::make_unique<ParallelDispatcher>(mConfig.get(), CollisionThreads(mSettings));
+    mWorkers = std::make_unique<WorkerPool>(PhysicsThreads(mSettings));
+    mDispatcher = std::make_unique<ParallelDispatcher>(mConfig.get(), *mWorkers);
     if (!mSettings.relativeBreakingThreshold) mDispatcher->setDispatcherFlags(0);
     mDepthSolver = std::make_unique<btGjkEpaPenetrationDepthSolver>();
     const int boxPoints = std::max(mSettings.multipointIterations, 0);
@@ -85,7 +88,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     mBroadphase = std::move(broadphase);
     mFilter = std::make_unique<PairFilter>();
     mBroadphase->getOverlappingPairCache()->setOverlapFilterCallback(mFilter.get());
-    mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    mSolver = std::make_unique<ParallelContactSolver>(*mWorkers);
     if (mSettings.settlePieces) {
         SettlingDynamicsWorld::Rules rules;
         rules.wakeSpeed = mSettings.settledWakeSpeed;

@@ -28,6 +28,7 @@ class PairFilter;
 class PhysicsBody;
 class Rigidbody;
 class SettlingDynamicsWorld;
+class WorkerPool;
 
 // The rigid-body world of one engine, on Bullet. Attach registers it on the engine's Physics hook, so it
 // steps once per fixed step of game time (none while paused): bodies first pick up what game code did
@@ -102,6 +103,7 @@ private:
     int mHookId = 0;
     PhysicsSettings mSettings;
     LayerCollisionMatrix mLayers;
+    std::unique_ptr<WorkerPool> mWorkers;  // shared by the contact tests and the solver's setup
     std::unique_ptr<btDefaultCollisionConfiguration> mConfig;
     std::unique_ptr<btConvexPenetrationDepthSolver> mDepthSolver;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> mOnBoxes;

@@ -2,6 +2,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/physics/FlatContactAlgorithm.h"
+#include "platform/physics/ParallelContactSolver.h"
 #include "platform/physics/ParallelDispatcher.h"
 #include "platform/physics/WorkerPool.h"
 
@@ -44,12 +46,15 @@ TEST(WorkerPoolTest, EveryItemRunsExactlyOnceOnAThreadOfThePool) {
 // make theirs when their algorithm is made; two-part pieces keep one per part pair).
 class PileWorld {
 public:
-    PileWorld(bool parallel, int threads, bool flatContacts) {
+    // threads 0: Bullet's own dispatcher and solver; else ours on that many threads, spreading every step.
+    PileWorld(int threads, bool flatContacts) : mPool(std::max(threads, 1)) {
         mConfig = std::make_unique<btDefaultCollisionConfiguration>();
-        if (parallel) {
-            mDispatcher = std::make_unique<ParallelDispatcher>(mConfig.get(), threads, 0);
+        if (threads > 0) {
+            mDispatcher = std::make_unique<ParallelDispatcher>(mConfig.get(), mPool, 0);
+            mSolver = std::make_unique<ParallelContactSolver>(mPool, 0);
         } else {
             mDispatcher = std::make_unique<btCollisionDispatcher>(mConfig.get());
+            mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
         }
         if (flatContacts) {
             mFlat = std::make_unique<FlatContactAlgorithm::CreateFunc>(&mDepthSolver, 3, 3);
@@ -57,7 +62,11 @@ public:
             mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlat.get());
             mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mFlat.get());
         }
-        mWorld = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), &mBroadphase, &mSolver, mConfig.get());
+        mWorld = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), &mBroadphase, mSolver.get(),
+                                                           mConfig.get());
+        // The board's solver settings: friction both ways at every point, split impulse, warm starts.
+        mWorld->getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
+        mWorld->getSolverInfo().m_splitImpulse = 1;
         mWorld->setGravity(btVector3(0, -9.81f, 0));
 
         mTableShape = std::make_unique<btBoxShape>(btVector3(2.0f, 0.1f, 2.0f));
@@ -118,6 +127,8 @@ private:
         mStates.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
         btRigidBody::btRigidBodyConstructionInfo info(mass, mStates.back().get(), shape, inertia);
         info.m_friction = 0.5f;
+        info.m_rollingFriction = 0.01f;
+        info.m_spinningFriction = 0.01f;
         mBodies.push_back(std::make_unique<btRigidBody>(info));
         btRigidBody* body = mBodies.back().get();
         body->setUserIndex(static_cast<int>(mBodies.size()) - 1);
@@ -125,12 +136,13 @@ private:
         return body;
     }
 
+    WorkerPool mPool;
     btGjkEpaPenetrationDepthSolver mDepthSolver;
     std::unique_ptr<btDefaultCollisionConfiguration> mConfig;
     std::unique_ptr<btCollisionDispatcher> mDispatcher;
     std::unique_ptr<FlatContactAlgorithm::CreateFunc> mFlat;
     btDbvtBroadphase mBroadphase;
-    btSequentialImpulseConstraintSolver mSolver;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> mSolver;
     std::unique_ptr<btDiscreteDynamicsWorld> mWorld;
     std::unique_ptr<btBoxShape> mTableShape, mPusherShape, mBrickShape;
     std::unique_ptr<btCylinderShape> mCoinShape;
@@ -141,15 +153,16 @@ private:
     btRigidBody* mPusher = nullptr;
 };
 
-class ParallelDispatcherTest : public ::testing::TestWithParam<bool> {};
+class ParallelStepTest : public ::testing::TestWithParam<bool> {};
 
-// The solver follows the manifold list, so a list in another order gives another run: with the tests
-// spread over threads the list, and with it every pose, must match Bullet's own dispatcher exactly.
-TEST_P(ParallelDispatcherTest, SpreadTestsGiveBulletsOwnRunBitForBit) {
+// The solver follows the manifold list and its rows in order, and warm starts add up in order: with the
+// contact tests and the rows spread over threads, the list and every pose must match Bullet's own
+// dispatcher and solver exactly.
+TEST_P(ParallelStepTest, SpreadStepsGiveBulletsOwnRunBitForBit) {
     const bool flat = GetParam();
-    PileWorld reference(false, 1, flat);
-    PileWorld oneThread(true, 1, flat);
-    PileWorld fourThreads(true, 4, flat);
+    PileWorld reference(0, flat);
+    PileWorld oneThread(1, flat);
+    PileWorld fourThreads(4, flat);
     for (int frame = 0; frame < 360; ++frame) {
         reference.Step(frame);
         oneThread.Step(frame);
@@ -169,6 +182,6 @@ TEST_P(ParallelDispatcherTest, SpreadTestsGiveBulletsOwnRunBitForBit) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BulletsContactsAndFlatFaces, ParallelDispatcherTest, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BulletsContactsAndFlatFaces, ParallelStepTest, ::testing::Bool());
 
 }  // namespace
