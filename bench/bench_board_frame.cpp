@@ -7,7 +7,8 @@
 // the pusher, out and back (800 frames), after four seconds of settling.
 // BM_BoardFrame times one game frame (board logic, routines, the physics step with its zone and
 // contact events, the end-of-frame store commit) and reports over_bullet: the frames' total time over
-// the Bullet steps inside them, the board's overhead on the very same physics. BM_BareBoardStep times
+// the Bullet steps inside them, the board's overhead on the very same physics. BM_PouredBoardFrame times
+// the same frame on a heap poured in waves instead of the laid layers. BM_BareBoardStep times
 // btDiscreteDynamicsWorld::stepSimulation alone on the same bodies, with the pusher's body moved on the
 // same stroke; its pile soon parts ways with the game's (it runs no zones, so pieces pushed off stay in
 // the tray). BM_SummaryCheck times the autoplay summary's per-frame board check with N pieces. The
