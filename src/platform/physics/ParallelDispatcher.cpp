@@ -3,6 +3,8 @@
 #include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <LinearMath/btPoolAllocator.h>
@@ -18,6 +20,11 @@ constexpr int kRunLength = 16;
 // A pair's changes while it is tested come after those made with its algorithm.
 constexpr int kTestOrder = 1 << 20;
 
+// How Bullet's near callback hands a body to an algorithm: the whole object, at its own pose.
+btCollisionObjectWrapper Whole(const btCollisionObject* object) {
+    return {nullptr, object->getCollisionShape(), object, object->getWorldTransform(), -1, -1};
+}
+
 }  // namespace
 
 thread_local ParallelDispatcher::Testing* ParallelDispatcher::tTesting = nullptr;
@@ -28,8 +35,9 @@ ParallelDispatcher::ParallelDispatcher(btCollisionConfiguration* config, WorkerP
 
 void ParallelDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
                                                    btDispatcher* dispatcher) {
-    // Sorted pairs and other near callbacks are Bullet's own business.
-    if (info.m_deterministicOverlappingPairs || m_nearCallback != defaultNearCallback || dispatcher != this) {
+    // Sorted pairs, time-of-impact dispatch and other near callbacks are Bullet's own business.
+    if (info.m_deterministicOverlappingPairs || info.m_dispatchFunc != btDispatcherInfo::DISPATCH_DISCRETE ||
+        m_nearCallback != defaultNearCallback || dispatcher != this) {
         btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, info, dispatcher);
         return;
     }
@@ -58,11 +66,11 @@ void ParallelDispatcher::GatherPairs(btOverlappingPairCache& pairCache) {
         if (!pair.m_algorithm) {
             testing.pair = static_cast<int>(mToTest.size());
             testing.order = 0;
-            const btCollisionObjectWrapper wrapA(nullptr, a->getCollisionShape(), a, a->getWorldTransform(), -1, -1);
-            const btCollisionObjectWrapper wrapB(nullptr, b->getCollisionShape(), b, b->getWorldTransform(), -1, -1);
+            const btCollisionObjectWrapper wrapA = Whole(a);
+            const btCollisionObjectWrapper wrapB = Whole(b);
             pair.m_algorithm = findAlgorithm(&wrapA, &wrapB, nullptr, BT_CONTACT_POINT_ALGORITHMS);
         }
-        mToTest.push_back(&pair);
+        if (pair.m_algorithm) mToTest.push_back(&pair);
     }
     tTesting = nullptr;
 }
@@ -73,8 +81,13 @@ void ParallelDispatcher::Test(int thread, int begin, int end) {
     for (int i = begin; i < end; ++i) {
         testing.pair = i;
         testing.order = kTestOrder;
-        // Bullet's near callback: the pair's algorithm exists, so all it does is test.
-        m_nearCallback(*mToTest[static_cast<std::size_t>(i)], *this, *mInfo);
+        // What Bullet's near callback does once the pair has its algorithm (the pair was found to need
+        // a test while gathering).
+        btBroadphasePair& pair = *mToTest[static_cast<std::size_t>(i)];
+        const btCollisionObjectWrapper wrapA = Whole(static_cast<btCollisionObject*>(pair.m_pProxy0->m_clientObject));
+        const btCollisionObjectWrapper wrapB = Whole(static_cast<btCollisionObject*>(pair.m_pProxy1->m_clientObject));
+        btManifoldResult result(&wrapA, &wrapB);
+        pair.m_algorithm->processCollision(&wrapA, &wrapB, *mInfo, &result);
     }
     tTesting = nullptr;
 }
