@@ -65,8 +65,9 @@ struct PhysicsSettings {
     // never reach the threshold, so it costs nothing on a quiet board.
     float ccdMotionFraction = 0.25f;
     float ccdRadiusFraction = 0.45f;
-    // Threads that share a step's contact tests and the writing of its contact rows (the caller
-    // included; 0: one per core, at most four). Runs are the same whatever the number.
+    // Threads that share a step's contact tests (the caller included; 0: one per core, at most four).
+    // Runs are the same whatever the number. The solver stays on one thread: writing its rows on
+    // several measured slower, as the rows then cross between the cores' caches twice.
     int threads = 0;
     // A trigger pair ends when its shapes part by more than this (metres); keeps a piece resting on a
     // zone's edge from flickering in and out.

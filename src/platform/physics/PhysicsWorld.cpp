@@ -14,7 +14,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/FlatContactAlgorithm.h"
 #include "platform/physics/PairFilter.h"
-#include "platform/physics/ParallelContactSolver.h"
 #include "platform/physics/ParallelDispatcher.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
@@ -88,7 +87,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     mBroadphase = std::move(broadphase);
     mFilter = std::make_unique<PairFilter>();
     mBroadphase->getOverlappingPairCache()->setOverlapFilterCallback(mFilter.get());
-    mSolver = std::make_unique<ParallelContactSolver>(*mWorkers);
+    mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
     if (mSettings.settlePieces) {
         SettlingDynamicsWorld::Rules rules;
         rules.wakeSpeed = mSettings.settledWakeSpeed;

@@ -103,7 +103,7 @@ private:
     int mHookId = 0;
     PhysicsSettings mSettings;
     LayerCollisionMatrix mLayers;
-    std::unique_ptr<WorkerPool> mWorkers;  // shared by the contact tests and the solver's setup
+    std::unique_ptr<WorkerPool> mWorkers;  // for the contact tests
     std::unique_ptr<btDefaultCollisionConfiguration> mConfig;
     std::unique_ptr<btConvexPenetrationDepthSolver> mDepthSolver;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> mOnBoxes;

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/physics/FlatContactAlgorithm.h"
-#include "platform/physics/ParallelContactSolver.h"
 #include "platform/physics/ParallelDispatcher.h"
 #include "platform/physics/WorkerPool.h"
 
@@ -46,15 +45,13 @@ TEST(WorkerPoolTest, EveryItemRunsExactlyOnceOnAThreadOfThePool) {
 // make theirs when their algorithm is made; two-part pieces keep one per part pair).
 class PileWorld {
 public:
-    // threads 0: Bullet's own dispatcher and solver; else ours on that many threads, spreading every step.
+    // threads 0: Bullet's own dispatcher; else ours on that many threads, spreading every step.
     PileWorld(int threads, bool flatContacts) : mPool(std::max(threads, 1)) {
         mConfig = std::make_unique<btDefaultCollisionConfiguration>();
         if (threads > 0) {
             mDispatcher = std::make_unique<ParallelDispatcher>(mConfig.get(), mPool, 0);
-            mSolver = std::make_unique<ParallelContactSolver>(mPool, 0);
         } else {
             mDispatcher = std::make_unique<btCollisionDispatcher>(mConfig.get());
-            mSolver = std::make_unique<btSequentialImpulseConstraintSolver>();
         }
         if (flatContacts) {
             mFlat = std::make_unique<FlatContactAlgorithm::CreateFunc>(&mDepthSolver, 3, 3);
@@ -62,7 +59,7 @@ public:
             mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlat.get());
             mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mFlat.get());
         }
-        mWorld = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), &mBroadphase, mSolver.get(),
+        mWorld = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), &mBroadphase, &mSolver,
                                                            mConfig.get());
         // The board's solver settings: friction both ways at every point, split impulse, warm starts.
         mWorld->getSolverInfo().m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
@@ -142,7 +139,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> mDispatcher;
     std::unique_ptr<FlatContactAlgorithm::CreateFunc> mFlat;
     btDbvtBroadphase mBroadphase;
-    std::unique_ptr<btSequentialImpulseConstraintSolver> mSolver;
+    btSequentialImpulseConstraintSolver mSolver;
     std::unique_ptr<btDiscreteDynamicsWorld> mWorld;
     std::unique_ptr<btBoxShape> mTableShape, mPusherShape, mBrickShape;
     std::unique_ptr<btCylinderShape> mCoinShape;
@@ -155,9 +152,8 @@ private:
 
 class ParallelStepTest : public ::testing::TestWithParam<bool> {};
 
-// The solver follows the manifold list and its rows in order, and warm starts add up in order: with the
-// contact tests and the rows spread over threads, the list and every pose must match Bullet's own
-// dispatcher and solver exactly.
+// The solver follows the manifold list in order: with the contact tests spread over threads, the list
+// and every pose must match Bullet's own dispatcher exactly.
 TEST_P(ParallelStepTest, SpreadStepsGiveBulletsOwnRunBitForBit) {
     const bool flat = GetParam();
     PileWorld reference(0, flat);
