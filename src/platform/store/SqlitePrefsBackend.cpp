@@ -16,6 +16,8 @@ namespace {
 constexpr int kSchemaVersion = 1;
 constexpr int kKindInt = 0;
 constexpr int kKindText = 1;
+// A log this many times the checkpoint size is copied inside the commit, whatever the thread is doing.
+constexpr int kFallBehindFactor = 16;
 
 bool IsDamage(int code) {
     const int primary = code & 0xff;
@@ -72,16 +74,18 @@ bool RenameOrRemove(const std::filesystem::path& from, const std::filesystem::pa
 
 }  // namespace
 
-SqlitePrefsBackend::SqlitePrefsBackend(sqlite3* db) : mDb(db) {}
+SqlitePrefsBackend::SqlitePrefsBackend(sqlite3* db, int checkpointPages)
+    : mDb(db), mCheckpointPages(checkpointPages) {}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() {
+    mCheckpointer.reset();
     for (sqlite3_stmt* statement : {mBegin, mCommit, mRollback, mUpsert, mDelete, mDeleteAll, mCheckpoint}) {
         sqlite3_finalize(statement);
     }
     sqlite3_close(mDb);
 }
 
-SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::path& path) {
+SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::path& path, int checkpointPages) {
     // The store lives on the game thread alone, so the connection needs no locking of its own.
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db,
@@ -92,8 +96,8 @@ SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::p
         sqlite3_close(db);
         return result;
     }
-    std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(db));
-    const Status status = backend->Prepare();
+    std::unique_ptr<SqlitePrefsBackend> backend(new SqlitePrefsBackend(db, checkpointPages));
+    const Status status = backend->Prepare(path);
     if (status != Status::Ok) return {status, nullptr, backend->mLastError};
     return {Status::Ok, std::move(backend), ""};
 }
@@ -104,7 +108,7 @@ SqlitePrefsBackend::Status SqlitePrefsBackend::Fail(int code, const std::string&
     return IsDamage(code) ? Status::Damaged : Status::Unavailable;
 }
 
-SqlitePrefsBackend::Status SqlitePrefsBackend::Prepare() {
+SqlitePrefsBackend::Status SqlitePrefsBackend::Prepare(const std::filesystem::path& path) {
     sqlite3_extended_result_codes(mDb, 1);
     sqlite3_busy_timeout(mDb, 1000);
 
@@ -148,7 +152,22 @@ SqlitePrefsBackend::Status SqlitePrefsBackend::Prepare() {
     // Opening may wait for another process to let go of the file; a frame commit must not stall the
     // game: if the file is busy it fails quickly and is retried next frame.
     sqlite3_busy_timeout(mDb, 20);
+    // The hook takes the place of SQLite's own checkpoint inside the commit.
+    if (journalMode == "wal" && (mCheckpointer = WalCheckpointer::Start(path)))
+        sqlite3_wal_hook(mDb, &SqlitePrefsBackend::OnCommit, this);
     return Status::Ok;
+}
+
+int SqlitePrefsBackend::OnCommit(void* self, sqlite3* db, const char* name, int pages) {
+    auto& backend = *static_cast<SqlitePrefsBackend*>(self);
+    if (pages < backend.mCheckpointPages) return SQLITE_OK;
+    if (pages < kFallBehindFactor * backend.mCheckpointPages) {
+        backend.mCheckpointer->Request();
+    } else {
+        // The thread has not kept up (or cannot get at the file): copy here rather than let the log grow.
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    return SQLITE_OK;
 }
 
 SqlitePrefsBackend::Status SqlitePrefsBackend::PrepareSchema() {
@@ -279,6 +298,8 @@ bool SqlitePrefsBackend::Apply(const PrefsBatch& batch) {
 }
 
 bool SqlitePrefsBackend::Flush() {
+    std::unique_lock<std::mutex> hold;
+    if (mCheckpointer) hold = mCheckpointer->Hold();
     const int rc = sqlite3_step(mCheckpoint);
     const bool busy = rc == SQLITE_ROW && sqlite3_column_int(mCheckpoint, 0) != 0;
     sqlite3_reset(mCheckpoint);

@@ -6,13 +6,15 @@
 #include <string>
 
 #include "platform/store/PrefsBackend.h"
+#include "platform/store/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 // The game's store on disk: one SQLite file, table kv(key, kind, ival, sval). Frame commits run in WAL
 // mode with synchronous=NORMAL, which survives the process being killed; Flush checkpoints with full
-// syncs, which survives power loss as well.
+// syncs, which survives power loss as well. Between flushes the log is copied back into the file on a
+// thread of its own once it holds checkpointPages pages (SQLite's own default is the same 1000).
 class SqlitePrefsBackend : public PrefsBackend {
 public:
     enum class Status {
@@ -28,7 +30,8 @@ public:
     };
 
     // Opens or creates the file and checks it through: schema, page integrity, every row.
-    static OpenResult Open(const std::filesystem::path& path);
+    static constexpr int kCheckpointPages = 1000;
+    static OpenResult Open(const std::filesystem::path& path, int checkpointPages = kCheckpointPages);
 
     // Renames a damaged store, with its journal files, to "<name>.broken-<time>". Returns the new path,
     // or nullopt with the reason in error when the file could not be moved.
@@ -45,9 +48,10 @@ public:
     std::string LastError() const override { return mLastError; }
 
 private:
-    explicit SqlitePrefsBackend(sqlite3* db);
+    SqlitePrefsBackend(sqlite3* db, int checkpointPages);
 
-    Status Prepare();
+    Status Prepare(const std::filesystem::path& path);
+    static int OnCommit(void* self, sqlite3* db, const char* name, int pages);
     Status PrepareSchema();
     Status ReadAll(PrefsContents& out);
     Status Fail(int code, const std::string& what);
@@ -64,4 +68,6 @@ private:
     sqlite3_stmt* mCheckpoint = nullptr;
     std::optional<PrefsContents> mLoaded;  // what Open read, handed to the first LoadAll
     std::string mLastError;
+    int mCheckpointPages;
+    std::unique_ptr<WalCheckpointer> mCheckpointer;
 };

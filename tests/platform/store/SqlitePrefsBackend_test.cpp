@@ -231,3 +231,45 @@ TEST_F(SqliteStoreTest, AKillAtAnyMomentLeavesOneWholeFrame) {
         PrefsStore::Close();
     }
 }
+
+// Frames keep committing into the write-ahead log; once it holds enough pages it is copied back into
+// the file itself on the store's own thread, without a flush from the game (whose commit must not wait
+// for the disk), and a flush taken meanwhile still finishes.
+TEST_F(SqliteStoreTest, TheLogReachesTheFileWithoutAFlushAndFlushesStillFinish) {
+    SqlitePrefsBackend::OpenResult opened = SqlitePrefsBackend::Open(file, 4);
+    ASSERT_EQ(opened.status, SqlitePrefsBackend::Status::Ok) << opened.error;
+    SqlitePrefsBackend& store = *opened.backend;
+    const std::string marker = "marker-" + std::string(64, 'q');
+    const PrefsValue markerValue(marker);
+    PrefsBatch first;
+    first.changes.push_back({"marker", &markerValue});
+    ASSERT_TRUE(store.Apply(first));
+
+    int frame = 0;
+    auto commitFrame = [&] {
+        // Each frame changes its row (SQLite writes nothing for a row stored again as it was).
+        const PrefsValue filler(std::string(6000, static_cast<char>('a' + frame % 26)));
+        const std::string key = "filler_" + std::to_string(frame++ % 8);
+        PrefsBatch batch;
+        batch.changes.push_back({key, &filler});
+        return store.Apply(batch);
+    };
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool inFile = false;
+    while (!inFile && std::chrono::steady_clock::now() < deadline) {
+        ASSERT_TRUE(commitFrame()) << store.LastError();
+        inFile = ReadBytes(file).find(marker) != std::string::npos;
+        if (!inFile) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(inFile) << "the marker never left the log";
+
+    // The game's own full flush while the thread copies too.
+    for (int round = 0; round < 200; ++round) {
+        ASSERT_TRUE(commitFrame()) << store.LastError();
+        if (round % 20 == 19) ASSERT_TRUE(store.Flush()) << store.LastError();
+    }
+
+    opened.backend.reset();
+    Open();
+    EXPECT_EQ(PrefsStore::GetString("marker"), marker);
+}
