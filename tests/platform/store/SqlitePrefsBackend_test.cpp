@@ -266,7 +266,9 @@ TEST_F(SqliteStoreTest, TheLogReachesTheFileWithoutAFlushAndFlushesStillFinish) 
     // The game's own full flush while the thread copies too.
     for (int round = 0; round < 200; ++round) {
         ASSERT_TRUE(commitFrame()) << store.LastError();
-        if (round % 20 == 19) ASSERT_TRUE(store.Flush()) << store.LastError();
+        if (round % 20 == 19) {
+            ASSERT_TRUE(store.Flush()) << store.LastError();
+        }
     }
 
     opened.backend.reset();
