@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/engine/Debug.h"
+#include "platform/store/WalCheckpointer.h"
 
 // Every statement is prepared once with bound parameters; keys and texts never become part of SQL.
 // A file is "damaged" only when SQLite says so (not a database, corrupt) or when its schema is not the
@@ -41,6 +42,21 @@ int QueryText(sqlite3* db, const char* sql, std::string& out) {
     }
     sqlite3_finalize(statement);
     return rc;
+}
+
+// A second connection to the file for the checkpoint thread; nullptr when it cannot have one.
+std::unique_ptr<WalCheckpointer> StartCheckpointer(const std::filesystem::path& path) {
+    if (sqlite3_threadsafe() == 0) return nullptr;
+    // A connection learns that the file keeps a log only when it first reads it; until then its
+    // checkpoints do nothing. Without one the store checkpoints inside its commits, as SQLite does.
+    sqlite3* db = nullptr;
+    std::string mode;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+        QueryText(db, "PRAGMA journal_mode", mode) != SQLITE_OK || mode != "wal") {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return std::make_unique<WalCheckpointer>(db);
 }
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
@@ -153,7 +169,7 @@ SqlitePrefsBackend::Status SqlitePrefsBackend::Prepare(const std::filesystem::pa
     // game: if the file is busy it fails quickly and is retried next frame.
     sqlite3_busy_timeout(mDb, 20);
     // The hook takes the place of SQLite's own checkpoint inside the commit.
-    if (journalMode == "wal" && (mCheckpointer = WalCheckpointer::Start(path)))
+    if (journalMode == "wal" && (mCheckpointer = StartCheckpointer(path)))
         sqlite3_wal_hook(mDb, &SqlitePrefsBackend::OnCommit, this);
     return Status::Ok;
 }

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/store/PrefsBackend.h"
-#include "platform/store/WalCheckpointer.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+class WalCheckpointer;
 
 // The game's store on disk: one SQLite file, table kv(key, kind, ival, sval). Frame commits run in WAL
 // mode with synchronous=NORMAL, which survives the process being killed; Flush checkpoints with full

@@ -2,28 +2,6 @@
 
 #include <sqlite3.h>
 
-#include <string_view>
-
-std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::filesystem::path& path) {
-    if (sqlite3_threadsafe() == 0) return nullptr;
-    // Its own connection, used by the thread alone. A connection learns that the file keeps a log only
-    // when it first reads it; until then a checkpoint does nothing.
-    sqlite3* db = nullptr;
-    sqlite3_stmt* mode = nullptr;
-    bool inWal = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) ==
-                     SQLITE_OK &&
-                 sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &mode, nullptr) == SQLITE_OK &&
-                 sqlite3_step(mode) == SQLITE_ROW &&
-                 sqlite3_column_text(mode, 0) &&
-                 std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(mode, 0))) == "wal";
-    sqlite3_finalize(mode);
-    if (!inWal) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(db));
-}
-
 WalCheckpointer::WalCheckpointer(sqlite3* db) : mDb(db), mThread([this] { Loop(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <condition_variable>
-#include <filesystem>
-#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -13,10 +11,8 @@ struct sqlite3;
 // SQLite does by itself, it stalled a frame every few seconds of play.
 class WalCheckpointer {
 public:
-    // Opens a second connection to the file for the thread; nullptr when that cannot be done (the
-    // store then checkpoints on its own thread as before).
-    static std::unique_ptr<WalCheckpointer> Start(const std::filesystem::path& path);
-
+    // Takes a connection of its own to a file in WAL mode, used by the thread alone.
+    explicit WalCheckpointer(sqlite3* db);
     // Waits for a checkpoint under way, then closes the connection.
     ~WalCheckpointer();
     WalCheckpointer(const WalCheckpointer&) = delete;
@@ -29,7 +25,6 @@ public:
     std::unique_lock<std::mutex> Hold();
 
 private:
-    explicit WalCheckpointer(sqlite3* db);
     void Loop();
 
     sqlite3* mDb;
