@@ -8,7 +8,8 @@
 // BM_BoardFrame times one game frame (board logic, routines, the physics step with its zone and
 // contact events, the end-of-frame store commit) and reports over_bullet: the frames' total time over
 // the Bullet steps inside them, the board's overhead on the very same physics. BM_PouredBoardFrame times
-// the same frame on a heap poured in waves instead of the laid layers. BM_BareBoardStep times
+// the same frame on a heap poured in waves instead of the laid layers. Both run the summary's board
+// check (untimed) and report below_table and hung_pieces, which must stay 0. BM_BareBoardStep times
 // btDiscreteDynamicsWorld::stepSimulation alone on the same bodies, with the pusher's body moved on the
 // same stroke; its pile soon parts ways with the game's (it runs no zones, so pieces pushed off stay in
 // the tray). BM_SummaryCheck times the autoplay summary's per-frame board check with N pieces. The
@@ -232,6 +233,10 @@ void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrame
     bullet.reserve(micros.capacity());
     double awake = 0.0;
     double contacts = 0.0;
+    // The game's own board check on every measured frame: nothing may sink into the table or hang in
+    // the air past its edges.
+    int belowTable = 0, hung = 0;
+    std::unique_ptr<BoardSummary> check;
     for (auto _ : state) {
         if (frame == kStrokeFrames) {
             state.PauseTiming();
@@ -241,7 +246,13 @@ void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrame
                 state.SkipWithError("the board scene did not start");
                 return;
             }
+            if (check) {
+                belowTable += check->belowTable();
+                hung += check->hungPieces();
+            }
             bench->SettleWithGameFrames();
+            check = std::make_unique<BoardSummary>();
+            check->AfterFrame();
             frame = 0;
             state.ResumeTiming();
         }
@@ -251,6 +262,11 @@ void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrame
         step(*bench);
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        if (gameFrames) {
+            state.PauseTiming();
+            check->AfterFrame();
+            state.ResumeTiming();
+        }
         // What the step worked on: awake pieces, and contact points in pairs with an awake side.
         PhysicsWorld* world = PhysicsWorld::Current();
         bullet.push_back(world->lastBulletMicros());
@@ -262,6 +278,10 @@ void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrame
         }
     }
     const double frames = static_cast<double>(std::max<std::size_t>(micros.size(), 1));
+    if (gameFrames && check) {
+        state.counters["below_table"] = belowTable + check->belowTable();
+        state.counters["hung_pieces"] = hung + check->hungPieces();
+    }
     state.counters["mean_awake"] = awake / frames;
     state.counters["mean_contacts"] = contacts / frames;
     double frameSum = 0.0, bulletSum = 0.0;

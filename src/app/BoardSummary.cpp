@@ -15,6 +15,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -117,6 +119,7 @@ void BoardSummary::AfterFrame() {
         if (coin->rewardID >= 1 && coin->rewardID <= static_cast<int>(mRewardCount.size()))
             ++mRewardCount[coin->rewardID - 1];
 
+        WatchEdge(*child, coin->coinID);
         const Vector3 centre = child->position();
         if (std::fabs(centre.x) <= kTableHalfDepth - kEdgeMargin &&
             std::fabs(centre.z) <= kTableHalfWidth - kEdgeMargin && centre.y < kTableTop - kSinkTolerance) {
@@ -134,9 +137,33 @@ void BoardSummary::AfterFrame() {
     }
     mBelowFrames.swap(mBelowNext);
     mBelowNext.clear();
+    mPastEdge.swap(mPastEdgeNext);
+    mPastEdgeNext.clear();
     mPiecesOnBoard = live;
     mLastAgreed = mCoinCount == economy->useCoinAmount && mRewardCount == economy->useRewardAmount;
     if (!mLastAgreed && mMismatchFrames++ == 0) ReportFirstMismatch(*economy);
+}
+
+void BoardSummary::WatchEdge(const Transform& piece, int coinId) {
+    const Vector3 centre = piece.position();
+    if (centre.x >= -kTableHalfDepth && centre.x <= kBackEdge && std::fabs(centre.z) <= kSideEdge) return;
+    const int id = piece.gameObject()->instanceId();
+    const double now = Time::timeAsDouble();
+    const auto before = mPastEdge.find(id);
+    PastEdge past = before == mPastEdge.end() ? PastEdge{now, centre.y, false} : before->second;
+    // Dropping off the edge (or lying where it landed below it, in the collector) is no hanging.
+    if (centre.y < past.y - kFallDrop) past.fell = true;
+    // A piece lying on one inside the edge, or on the edge itself under the weight of those on its
+    // inner half, teeters there as it should; only one with nothing under it hangs.
+    const Rigidbody* body = piece.gameObject()->GetComponent<Rigidbody>();
+    const PhysicsWorld* world = PhysicsWorld::Current();
+    if (body && world && world->RestsOnSomething(*body)) past.since = now;
+    mPastEdgeNext[id] = past;
+    if (past.fell || now - past.since <= kHangSeconds || !mHung.insert(id).second) return;
+    Debug::LogWarning("piece '" + piece.gameObject()->name() + "' (coin id " + std::to_string(coinId) +
+                      ") hangs in the air past the table's edge at (" + std::to_string(centre.x) + ", " +
+                      std::to_string(centre.y) + ", " + std::to_string(centre.z) + ")" +
+                      (body && body->IsSleeping() ? ", asleep" : ", awake"));
 }
 
 void BoardSummary::ReportFirstMismatch(const CoinCtrl& economy) const {
@@ -186,6 +213,7 @@ void BoardSummary::Write(nlohmann::ordered_json& summary, int taps) const {
     summary["ads_shown"] = reports.adsShown;
     summary["below_table"] = belowTable();
     summary["table_dips"] = tableDips();
+    summary["hung_pieces"] = hungPieces();
     summary["table_rescues"] = board ? board->piecesRescued : 0;
     summary["court_mismatch"] = mMismatchFrames;
 }

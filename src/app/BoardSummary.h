@@ -9,11 +9,12 @@
 #include <vector>
 
 class CoinCtrl;
+class Transform;
 
 // Watches the board after every frame of a run and adds what it saw to the run's summary line: the
 // purse, pieces on the board, won and lost, slot chances and levels, pieces that sank into the table
 // and stayed there (below_table) or dipped in for a moment (table_dips; each piece counted once in
-// each), and frames on which the economy's court counters (pieces per catalogue id 1-9
+// each), pieces left in the air past an edge of the table (hung_pieces), and frames on which the economy's court counters (pieces per catalogue id 1-9
 // and per reward id) disagree with the live pieces under the play field. A piece counts until it is
 // marked dead. It also tells the run's slot play (chances won, spins by result, chances still waiting),
 // the levels gained, the lowest purse, and from the run's reports the free coins and adverts shown.
@@ -30,6 +31,14 @@ public:
     // A piece below the top this many frames in a row (a sixth of a second) is stuck in the table; a
     // shorter dip is a hard landing the solver pushes back out.
     static constexpr int kStuckFrames = 10;
+    // Past the front edge (x below -kTableHalfDepth), the cabinet's back (x above kBackEdge) or the side
+    // rails' outer faces (|z| above kSideEdge) nothing holds a piece up. One whose centre stays there
+    // kHangSeconds of game time without dropping kFallDrop, touching nothing under its centre all that
+    // time, hangs in the air.
+    static constexpr float kBackEdge = 2.0f;
+    static constexpr float kSideEdge = 1.62f;
+    static constexpr double kHangSeconds = 1.0;
+    static constexpr float kFallDrop = 0.05f;
 
     // Checks the board as it stands after a frame; does nothing while no board scene is loaded.
     void AfterFrame();
@@ -49,6 +58,7 @@ public:
 
     int belowTable() const { return static_cast<int>(mSunk.size()); }
     int tableDips() const { return static_cast<int>(mDipped.size()); }
+    int hungPieces() const { return static_cast<int>(mHung.size()); }
     long long courtMismatchFrames() const { return mMismatchFrames; }
     int piecesOnBoard() const { return mPiecesOnBoard; }
     // Whether the last checked frame had its counters in agreement.
@@ -58,11 +68,23 @@ private:
     void ReportFirstMismatch(const CoinCtrl& economy) const;
     void WatchEconomy(const CoinCtrl& economy);
     void WatchMachine();
+    void WatchEdge(const Transform& piece, int coinId);
+
+    // A piece past an edge: since when (game seconds) and at what height it went past, and whether it
+    // has dropped since.
+    struct PastEdge {
+        double since;
+        float y;
+        bool fell;
+    };
 
     std::unordered_set<int> mSunk;
     std::unordered_set<int> mDipped;
     std::unordered_map<int, int> mBelowFrames;  // pieces below the top now: frames in a row
     std::unordered_map<int, int> mBelowNext;
+    std::unordered_set<int> mHung;
+    std::unordered_map<int, PastEdge> mPastEdge;
+    std::unordered_map<int, PastEdge> mPastEdgeNext;
     std::vector<int> mCoinCount;
     std::vector<int> mRewardCount;
     long long mMismatchFrames = 0;

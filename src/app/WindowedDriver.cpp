@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "app/BoardSummary.h"
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
@@ -116,6 +117,7 @@ struct RunRecord {
     std::string scene;
     RenderStats render;
     double residentMegabytes = 0.0;
+    BoardSummary board;
 };
 
 // The headless run's summary line, with what the renderer did in the last frame.
@@ -131,6 +133,8 @@ void PrintSummary(const RunRecord& run, std::ostream& out) {
     summary["batches"] = run.render.batches;
     summary["pieces_drawn"] = run.render.instances;
     summary["resident_mb"] = std::round(run.residentMegabytes * 10.0) / 10.0;
+    summary["below_table"] = run.board.belowTable();
+    summary["hung_pieces"] = run.board.hungPieces();
     out << summary.dump() << std::endl;
 }
 
@@ -194,6 +198,7 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
         app.Step(run.frames == 0 ? static_cast<float>(kFrameSeconds) : dt);
         run.frameTimes.Add(MillisecondsSince(frameStart));
         ++run.frames;
+        run.board.AfterFrame();
         if (app.StartupFailed()) {
             std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
             app.Shutdown();

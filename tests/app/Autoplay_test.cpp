@@ -99,6 +99,7 @@ TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
     EXPECT_LT(s["coins"].get<int>(), 400);
     EXPECT_GT(s["pieces_won"].get<int>(), 0);
     EXPECT_EQ(s["below_table"], 0) << LinesWith(run, "sank into the table");
+    EXPECT_EQ(s["hung_pieces"], 0) << LinesWith(run, "hangs in the air");
     EXPECT_EQ(s["court_mismatch"], 0);
     EXPECT_GE(s["board_level"].get<int>(), 1);
     EXPECT_GE(s["exp_level"].get<int>(), 1);
@@ -118,6 +119,7 @@ TEST_F(Autoplay, ANewPlayerWinsWithinTheFirstMinute) {
     EXPECT_GE(s["pieces_on_board"].get<int>() + s["pieces_won"].get<int>() + s["pieces_lost"].get<int>(),
               s["taps"].get<int>());
     EXPECT_EQ(s["below_table"], 0) << LinesWith(run, "sank into the table");
+    EXPECT_EQ(s["hung_pieces"], 0) << LinesWith(run, "hangs in the air");
 }
 
 TEST_F(Autoplay, WaitsWithAnEmptyPurse) {

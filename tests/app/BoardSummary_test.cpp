@@ -6,6 +6,7 @@
 #include "board/CoinSpawner.h"
 #include "board/NewSlotMachine.h"
 #include "fixtures/board_controller/BoardControllerWorld.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace {
 
@@ -78,6 +79,47 @@ TEST_F(BoardSummaryTest, APieceLowBesideTheTableIsNotCountedAsSunk) {
     }
     EXPECT_EQ(summary.tableDips(), 0);
     EXPECT_EQ(summary.belowTable(), 0);
+}
+
+// A piece whose centre stays past an edge of the table without dropping hangs in the air; one falling
+// off, lying where it landed below the edge, or resting on a side rail does not.
+TEST_F(BoardSummaryTest, APieceLeftInTheAirPastAnEdgeHangs) {
+    // Clear of the table: nothing under the piece.
+    constexpr float kFront = -BoardSummary::kTableHalfDepth - 0.2f;
+    struct Case {
+        const char* name;
+        Vector3 at;
+        float dropPerFrame;  // metres the piece is lowered each frame
+        int frames;
+        int hung;
+    };
+    const Case cases[] = {
+        {"past the front edge for a second and a half", {kFront, 0.03f, 0.0f}, 0.0f, 90, 1},
+        {"past the front edge for half a second", {kFront, 0.03f, 0.0f}, 0.0f, 30, 0},
+        {"past a side rail", {0.0f, 0.03f, BoardSummary::kSideEdge + 0.2f}, 0.0f, 90, 1},
+        {"past the cabinet's back", {BoardSummary::kBackEdge + 0.05f, 0.5f, 0.0f}, 0.0f, 90, 1},
+        {"creeping down past the front edge", {kFront, 0.03f, 0.0f}, 0.0003f, 90, 1},
+        {"falling off the front", {kFront, 0.03f, 0.0f}, 0.01f, 90, 0},
+        {"on a side rail", {0.0f, 0.23f, 1.56f}, 0.0f, 120, 0},
+        {"inside the table", {-1.5f, 0.03f, 1.4f}, 0.0f, 120, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        summary = BoardSummary{};
+        Step();
+        summary.AfterFrame();
+        Vector3 at = c.at;
+        for (int i = 0; i < c.frames; ++i) {
+            piece->transform()->SetPosition(at);
+            piece->GetComponent<Rigidbody>()->SetVelocity({0.0f, 0.0f, 0.0f});
+            Step();
+            summary.AfterFrame();
+            at.y -= c.dropPerFrame;
+        }
+        EXPECT_EQ(summary.hungPieces(), c.hung);
+        piece->transform()->SetPosition({0.0f, 0.025f, 0.0f});
+        Step();
+    }
 }
 
 // Every chance won is spun or still waiting, counted across the machines of the run.

@@ -98,6 +98,7 @@ TEST(CrashConsistency, BoardAndCourtCountersAgreeAfterAKill) {
         EXPECT_GT(restarted["pieces_on_board"].get<int>(), 0);
         EXPECT_EQ(restarted["court_mismatch"], 0) << restart.output;
         EXPECT_EQ(restarted["below_table"], 0) << restart.output;
+        EXPECT_EQ(restarted["hung_pieces"], 0) << restart.output;
     }
 }
 

@@ -10,8 +10,7 @@
 #include "platform/physics/LayerCollisionMatrix.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/SettlingDynamicsWorld.h"
-
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/SettlingDynamicsWorld.h"
 
 namespace {
@@ -139,4 +138,31 @@ int PhysicsWorld::awakeCount() const {
         if (slot && slot->inWorld && slot->isDynamic() && slot->body->isActive()) ++awake;
     }
     return awake;
+}
+
+bool PhysicsWorld::RestsOnSomething(const Rigidbody& rigidbody) const {
+    // Within this of touching counts; a point must lie this far under the centre, and its push on the
+    // body must point this much upwards.
+    constexpr btScalar kTouching = 0.005f;
+    constexpr btScalar kUnder = 0.005f;
+    constexpr btScalar kUpwards = 0.2f;
+    const PhysicsBody* physicsBody = rigidbody.mBody;
+    if (!physicsBody || !physicsBody->inWorld || !physicsBody->body) return false;
+    const btCollisionObject* me = physicsBody->body.get();
+    const btScalar centre = me->getWorldTransform().getOrigin().y();
+    const btDispatcher& dispatcher = *mDispatcher;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = const_cast<btDispatcher&>(dispatcher).getManifoldByIndexInternal(i);
+        const bool first = m->getBody0() == me;
+        if (!first && m->getBody1() != me) continue;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            const btManifoldPoint& point = m->getContactPoint(p);
+            if (point.getDistance() > kTouching) continue;
+            const btVector3& at = first ? point.m_positionWorldOnA : point.m_positionWorldOnB;
+            // The normal points from body 1 to body 0: into this body when it is body 0.
+            const btScalar up = first ? point.m_normalWorldOnB.y() : -point.m_normalWorldOnB.y();
+            if (at.y() < centre - kUnder && up > kUpwards) return true;
+        }
+    }
+    return false;
 }

@@ -7,7 +7,8 @@
 //      it). A kinematic body that stood still for a step is parked, since Bullet would otherwise keep
 //      every body near it awake for good; it wakes with its next move. A dynamic body
 //      whose Transform differs from what the last step wrote was moved by game code: it is teleported
-//      there and woken, keeping its velocity. A static collider follows its Transform without pushing.
+//      there and woken, keeping its velocity. A static collider follows its Transform without pushing,
+//      and wakes what slept against it.
 //      A changed scale rebuilds the shape;
 //   3. Bullet steps once by dt (no sub-steps: the engine already calls once per fixed step);
 //   4. sync out: every dynamic body awake during the step writes its world pose to its Transform, which
@@ -26,6 +27,7 @@
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SettlingDynamicsWorld.h"
 
 void PhysicsWorld::Step(float dt) {
     if (mStepping) {
@@ -107,6 +109,8 @@ void PhysicsWorld::SyncIn() {
             }
             case PhysicsBody::Kind::Static:
                 if (body->TransformMoved()) {
+                    // What slept on it would otherwise stay where the collider was.
+                    if (mSettling) mSettling->WakeTouching(rb);
                     rb.setWorldTransform(BulletMath::ToBt(t.position(), t.rotation()));
                     mDynamics->updateSingleAabb(&rb);
                     body->RememberTransform();

@@ -2,9 +2,14 @@
 
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
+#include <iterator>
+
 namespace {
 
 constexpr btScalar kWakeDepth = 0.004f;
+// A piece whose contact normal points down into the sleeper this steeply lies on top of it: it only
+// weighs on it, and its drifting about does not matter to the sleeper.
+constexpr btScalar kOnTop = 0.7f;
 
 bool Sleeps(const btCollisionObject& o) {
     return o.getActivationState() == ISLAND_SLEEPING;
@@ -22,6 +27,7 @@ SettlingDynamicsWorld::SettlingDynamicsWorld(btDispatcher* dispatcher, btBroadph
       mStillTurnCos(btCos(btRadians(rules.stillTurnDegrees) * btScalar(0.5))) {}
 
 void SettlingDynamicsWorld::WakeTouched() {
+    ++mStep;
     btDispatcher* dispatcher = getDispatcher();
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
@@ -31,6 +37,10 @@ void SettlingDynamicsWorld::WakeTouched() {
         btCollisionObject* sleeper = Sleeps(*a) ? a : b;
         const btRigidBody* mover = btRigidBody::upcast(Sleeps(*a) ? b : a);
         if (!mover || mover->isStaticObject() || !sleeper->hasContactResponse()) continue;
+        if (!mover->isKinematicObject() && SupportMoved(*m, *sleeper, *mover)) {
+            sleeper->activate();
+            continue;
+        }
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& point = m->getContactPoint(p);
             // Pressed in deep: the sleeper would stand like a wall and the mover would sink into it.
@@ -46,6 +56,55 @@ void SettlingDynamicsWorld::WakeTouched() {
             }
         }
     }
+    for (auto it = mSupports.begin(); it != mSupports.end();)
+        it = it->second.seen == mStep ? std::next(it) : mSupports.erase(it);
+}
+
+bool SettlingDynamicsWorld::SupportMoved(const btPersistentManifold& manifold, const btCollisionObject& sleeper,
+                                         const btCollisionObject& mover) {
+    auto found = mSupports.find(&manifold);
+    // A manifold let go and made anew for another pair starts over.
+    if (found != mSupports.end() && (found->second.sleeper != &sleeper || found->second.mover != &mover)) {
+        mSupports.erase(found);
+        found = mSupports.end();
+    }
+    if (manifold.getNumContacts() == 0) {
+        // They touched at the last step and have parted since.
+        if (found == mSupports.end()) return false;
+        mSupports.erase(found);
+        return true;
+    }
+    // The normal points from body 1 to body 0; turned to point from the mover into the sleeper.
+    const btVector3& normal = manifold.getContactPoint(0).m_normalWorldOnB;
+    const btScalar into = &sleeper == manifold.getBody0() ? normal.y() : -normal.y();
+    if (into < -kOnTop) {
+        if (found != mSupports.end()) mSupports.erase(found);
+        return false;
+    }
+    const btTransform& pose = mover.getWorldTransform();
+    if (found == mSupports.end()) {
+        mSupports.emplace(&manifold, Support{&sleeper, &mover, pose, mStep});
+        return false;
+    }
+    Support& support = found->second;
+    support.seen = mStep;
+    if ((pose.getOrigin() - support.pose.getOrigin()).length2() <= mStillDrift2 &&
+        btFabs(pose.getRotation().dot(support.pose.getRotation())) >= mStillTurnCos)
+        return false;
+    mSupports.erase(found);
+    return true;
+}
+
+void SettlingDynamicsWorld::WakeTouching(const btCollisionObject& body) {
+    btDispatcher* dispatcher = getDispatcher();
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
+        if (m->getNumContacts() == 0) continue;
+        const btCollisionObject* other = m->getBody0() == &body ? m->getBody1()
+                                         : m->getBody1() == &body ? m->getBody0()
+                                                                   : nullptr;
+        if (other && Sleeps(*other)) const_cast<btCollisionObject*>(other)->activate();
+    }
 }
 
 void SettlingDynamicsWorld::Release(btRigidBody& body) {
@@ -60,6 +119,7 @@ void SettlingDynamicsWorld::Release(btRigidBody& body) {
 }
 
 void SettlingDynamicsWorld::removeRigidBody(btRigidBody* body) {
+    WakeTouching(*body);
     Release(*body);
     mAnchors.erase(body);
     btDiscreteDynamicsWorld::removeRigidBody(body);

@@ -10,7 +10,9 @@
 // island (so its awake neighbours cannot keep it up) and a piece whose surface moves into it faster than
 // wakeSpeed wakes it again; a moving kinematic body wakes what it touches, as in Bullet. A piece also
 // falls asleep when it has kept one pose (within stillDrift metres and stillTurnDegrees) for stillSeconds,
-// however its speed flickers meanwhile.
+// however its speed flickers meanwhile. A sleeper never rests on nothing: it wakes when an awake piece
+// beside or under it moves by more than stillDrift (or stillTurnDegrees) from where it was when they
+// met, or parts from it, however slowly, and when a body it touches leaves the world or is moved.
 class SettlingDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     struct Rules {
@@ -24,6 +26,8 @@ public:
                           btConstraintSolver* solver, btCollisionConfiguration* config, const Rules& rules);
 
     void removeRigidBody(btRigidBody* body) override;
+    // Wakes every sleeper touching body: what rests on a body that goes or jumps must not stay in the air.
+    void WakeTouching(const btCollisionObject& body);
     // Gives a held sleeper its own factors back; game code calls it before pushing a body, since Bullet
     // scales forces and impulses by those factors.
     void Release(btRigidBody& body);
@@ -42,6 +46,8 @@ private:
     };
 
     void WakeTouched();
+    bool SupportMoved(const btPersistentManifold& manifold, const btCollisionObject& sleeper,
+                      const btCollisionObject& mover);
     void MarkStill(btScalar timeStep);
     void FallAsleep();
     void Hold(btRigidBody& body);
@@ -54,10 +60,20 @@ private:
         btScalar still = 0;
     };
 
+    // An awake piece beside or under a sleeper, and where it was when first seen touching it.
+    struct Support {
+        const btCollisionObject* sleeper;
+        const btCollisionObject* mover;
+        btTransform pose;
+        unsigned seen;
+    };
+
     float mWakeSpeed2;
     btScalar mStillSeconds;
     btScalar mStillDrift2;
     btScalar mStillTurnCos;  // of half the turn: compared with the dot product of two rotations
     std::unordered_map<const btCollisionObject*, Anchor> mAnchors;
     btAlignedObjectArray<Held> mHeld;
+    std::unordered_map<const btPersistentManifold*, Support> mSupports;
+    unsigned mStep = 0;
 };

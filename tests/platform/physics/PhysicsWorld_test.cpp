@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "PhysicsTestContext.h"
@@ -274,6 +275,68 @@ TEST_F(PhysicsWorldTest, ACoinJoltedToAndFroWhereItLiesFallsAsleep) {
         }
         Object::DestroyImmediate(coin);
         Object::DestroyImmediate(table);
+    }
+}
+
+// A coin asleep on something must not stay in the air when that something goes: removed (won, lost,
+// cleared), moved away by game code, or pushed out from under it too slowly to wake it by a knock.
+TEST_F(PhysicsWorldTest, ASleepingCoinFallsWhenWhatItRestsOnGoes) {
+    constexpr float kShelfTop = 0.5f;
+    enum class Under { Shelf, Coin };
+    struct Case {
+        const char* name;
+        Under under;
+        bool destroys;  // the support is gone afterwards
+        // What happens to the support on each frame after the pile slept; frame counts from 0.
+        std::function<void(GameObject& support, int frame)> take;
+        float fallsTo;  // the sleeper's highest resting place afterwards: the shelf, the table, a coin there
+    };
+    const auto once = [](auto action) {
+        return [action](GameObject& support, int frame) {
+            if (frame == 0) action(support);
+        };
+    };
+    const auto destroy = once([](GameObject& s) { Object::DestroyImmediate(&s); });
+    const Case cases[] = {
+        {"the coin under it is destroyed", Under::Coin, true, destroy, kShelfTop + 0.5f * kCoinHeight},
+        // Two millimetres a step, too slow to knock the sleeper awake and pressing nowhere into it.
+        {"the coin under it slides out slowly", Under::Coin, false,
+         [](GameObject& s, int frame) {
+             if (frame < 200) s.transform()->Translate({0.002f, 0.0f, 0.0f});
+         },
+         kShelfTop + 0.5f * kCoinHeight},
+        {"the shelf is destroyed", Under::Shelf, true, destroy, 0.5f * kCoinHeight},
+        {"the shelf is moved away", Under::Shelf, false,
+         once([](GameObject& s) { s.transform()->Translate({0.0f, 0.0f, 3.0f}); }), 0.5f * kCoinHeight},
+        {"the shelf is switched off", Under::Shelf, false, once([](GameObject& s) { s.SetActive(false); }),
+         0.5f * kCoinHeight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* table = Table();
+        GameObject* shelf = GameObject::Create("Shelf");
+        shelf->transform()->SetPosition({0.0f, kShelfTop - 0.05f, 0.0f});
+        shelf->AddComponent<BoxCollider>()->SetSize({1.0f, 0.1f, 0.6f});
+        GameObject* under = nullptr;
+        if (c.under == Under::Coin) under = Coin({0.0f, kShelfTop + 0.5f * kCoinHeight, 0.0f}, "Under");
+        const float above = kShelfTop + (under ? 1.5f : 0.5f) * kCoinHeight;
+        GameObject* coin = Coin({0.0f, above + 0.001f, 0.0f}, "Sleeper");
+        ASSERT_TRUE(Settle(4.0f));
+        GameObject* support = under ? under : shelf;
+
+        for (int frame = 0; frame < 300; ++frame) {
+            c.take(*support, frame);
+            engine.Step(kFrame);
+        }
+
+        // Fallen, not left at its old height, and lying on something, not in it.
+        const float y = coin->transform()->position().y;
+        EXPECT_LT(y, c.fallsTo + 0.01f);
+        EXPECT_GT(y, 0.5f * kCoinHeight - 0.005f);
+        if (c.destroys) (under ? under : shelf) = nullptr;
+        for (GameObject* object : {coin, under, shelf, table})
+            if (object) Object::DestroyImmediate(object);
+        engine.Step(kFrame);
     }
 }
 
