@@ -7,11 +7,13 @@
 #include "core/InitScene.h"
 #include "core/Loading.h"
 #include "menus/NewbieCtrl.h"
+#include "money/MoneyComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
+#include "shop/ShopComponents.h"
 #include "ui/UiComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
@@ -28,4 +30,6 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
+    RegisterMoneyComponents(registry);
+    RegisterShopComponents(registry);
 }
