@@ -11,6 +11,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "product/ProductComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
 #include "shop/ShopComponents.h"
@@ -32,4 +33,5 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterServiceComponents(registry);
     RegisterMoneyComponents(registry);
     RegisterShopComponents(registry);
+    RegisterProductComponents(registry);
 }
