@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardTableRules.h"
 #include "core/DataMgr.h"
 #include "core/InitScene.h"
 #include "core/JsonDataMgr.h"
@@ -93,4 +94,5 @@ void RegisterAllTableRules() {
     RegisterCoreTableRules();
     RegisterEconomyTableRules();
     RegisterLanguageTableRules();
+    RegisterBoardTableRules();
 }
