@@ -13,6 +13,7 @@
 #include "economy/CRewardPool.h"
 #include "economy/CoinCtrl.h"
 #include "platform/engine/Resources.h"
+#include "product/ProductTableRules.h"
 #include "ui/LanguageTableRules.h"
 
 namespace {
@@ -94,5 +95,6 @@ void RegisterAllTableRules() {
     RegisterCoreTableRules();
     RegisterEconomyTableRules();
     RegisterLanguageTableRules();
+    RegisterProductTableRules();
     RegisterBoardTableRules();
 }
