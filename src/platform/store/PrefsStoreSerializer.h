@@ -38,12 +38,9 @@ public:
     static std::optional<T> Load(std::string_view name) {
         std::optional<nlohmann::json> data = LoadData(name, PrefsTypeName<T>::Get());
         if (!data) return std::nullopt;
-        try {
-            return data->template get<T>();
-        } catch (const std::exception&) {
-            Discard(name);
-            return std::nullopt;
-        }
+        std::optional<T> obj = Convert<T>(*data);
+        if (!obj) Discard(name);
+        return obj;
     }
 
     // As Load, but what cannot be read back stays in the store and goes unreported: a look before the
@@ -51,12 +48,7 @@ public:
     template <class T>
     static std::optional<T> Peek(std::string_view name) {
         std::optional<nlohmann::json> data = ReadData(name, PrefsTypeName<T>::Get());
-        if (!data) return std::nullopt;
-        try {
-            return data->template get<T>();
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
+        return data ? Convert<T>(*data) : std::nullopt;
     }
 
     // The stored text of data tagged with typeName, without the store (tests, tools).
@@ -88,6 +80,15 @@ private:
             }
         } else {
             out.Value(nlohmann::json(obj));
+        }
+    }
+
+    template <class T>
+    static std::optional<T> Convert(const nlohmann::json& data) {
+        try {
+            return data.template get<T>();
+        } catch (const std::exception&) {
+            return std::nullopt;
         }
     }
 
