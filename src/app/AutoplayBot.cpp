@@ -197,7 +197,9 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
-    if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
+    // The game's own panels (a level-up, a rating request) open over an item panel the bot opened, and
+    // take its clicks: the one on top is answered first.
+    if (WatchAdvert(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || UseItemPanel(now) ||
         mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.

@@ -153,8 +153,8 @@ void BoardSummary::WatchEdge(const Transform& piece, int coinId) {
     PastEdge past = before == mPastEdge.end() ? PastEdge{now, centre.y, false} : before->second;
     // Dropping off the edge (or lying where it landed below it, in the collector) is no hanging.
     if (centre.y < past.y - kFallDrop) past.fell = true;
-    // A piece lying on one inside the edge, or on the edge itself under the weight of those on its
-    // inner half, teeters there as it should; only one with nothing under it hangs.
+    // A piece lying on one inside the edge, or tipped on the edge itself under the weight of those on
+    // its inner half, teeters there as it should; only one that nothing holds up hangs.
     const Rigidbody* body = piece.gameObject()->GetComponent<Rigidbody>();
     const PhysicsWorld* world = PhysicsWorld::Current();
     if (body && world && world->RestsOnSomething(*body)) past.since = now;

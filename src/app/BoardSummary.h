@@ -33,7 +33,7 @@ public:
     static constexpr int kStuckFrames = 10;
     // Past the front edge (x below -kTableHalfDepth), the cabinet's back (x above kBackEdge) or the side
     // rails' outer faces (|z| above kSideEdge) nothing holds a piece up. One whose centre stays there
-    // kHangSeconds of game time without dropping kFallDrop, touching nothing under its centre all that
+    // kHangSeconds of game time without dropping kFallDrop, touching nothing that holds it up all that
     // time, hangs in the air.
     static constexpr float kBackEdge = 2.0f;
     static constexpr float kSideEdge = 1.62f;

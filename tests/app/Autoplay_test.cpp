@@ -87,7 +87,7 @@ TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
     }
     // A person's pace: a tap every 0.4 to 1.5 s.
     const int taps = s["taps"];
-    EXPECT_GE(taps, 240 / 1.5 - 2);
+    EXPECT_GE(taps, 240 / 1.5 - 2) << s.dump();
     EXPECT_LE(taps, 240 / 0.4);
     // Every tap dropped a piece that is still on the board or was taken by a zone, up to the first
     // clear-all: that sweep takes away whatever it did not push off.

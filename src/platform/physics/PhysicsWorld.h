@@ -68,8 +68,8 @@ public:
     std::vector<RaycastHit> RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                        std::uint32_t layerMask, bool hitTriggers = true);
 
-    // Whether the body touches something under its centre that holds it up (a contact point below its
-    // centre, pushing upwards); false for a body outside the world.
+    // Whether the body touches something that holds it up (a contact point pushing it upwards); false
+    // for a body outside the world.
     bool RestsOnSomething(const Rigidbody& rigidbody) const;
 
     int bodyCount() const { return mBodyCount; }

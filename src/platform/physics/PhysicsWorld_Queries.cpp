@@ -141,15 +141,13 @@ int PhysicsWorld::awakeCount() const {
 }
 
 bool PhysicsWorld::RestsOnSomething(const Rigidbody& rigidbody) const {
-    // Within this of touching counts; a point must lie this far under the centre, and its push on the
-    // body must point this much upwards.
+    // Within this of touching counts, and the push on the body must point this much upwards (a piece
+    // tipping over an edge is held up by it at a point above its centre).
     constexpr btScalar kTouching = 0.005f;
-    constexpr btScalar kUnder = 0.005f;
     constexpr btScalar kUpwards = 0.2f;
     const PhysicsBody* physicsBody = rigidbody.mBody;
     if (!physicsBody || !physicsBody->inWorld || !physicsBody->body) return false;
     const btCollisionObject* me = physicsBody->body.get();
-    const btScalar centre = me->getWorldTransform().getOrigin().y();
     const btDispatcher& dispatcher = *mDispatcher;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = const_cast<btDispatcher&>(dispatcher).getManifoldByIndexInternal(i);
@@ -158,10 +156,9 @@ bool PhysicsWorld::RestsOnSomething(const Rigidbody& rigidbody) const {
         for (int p = 0; p < m->getNumContacts(); ++p) {
             const btManifoldPoint& point = m->getContactPoint(p);
             if (point.getDistance() > kTouching) continue;
-            const btVector3& at = first ? point.m_positionWorldOnA : point.m_positionWorldOnB;
             // The normal points from body 1 to body 0: into this body when it is body 0.
             const btScalar up = first ? point.m_normalWorldOnB.y() : -point.m_normalWorldOnB.y();
-            if (at.y() < centre - kUnder && up > kUpwards) return true;
+            if (up > kUpwards) return true;
         }
     }
     return false;
