@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayLuckyDraw.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -47,6 +48,9 @@ public:
     // Adverts the bot closed with the overlay's close button.
     int advertsClosed() const { return mAdvertsClosed; }
 
+    // Visits to the lucky-draw screen and what was played there.
+    const AutoplayLuckyDraw& luckyDraw() const { return mLuckyDraw; }
+
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
 
@@ -67,6 +71,7 @@ private:
     float Uniform(float low, float high);
 
     Pcg32 mRandom;
+    AutoplayLuckyDraw mLuckyDraw;
     double mNextTap = -1.0;
     double mNextItem = -1.0;
     // The panel (or advert) being looked at and since when; presses made since the board was clear.

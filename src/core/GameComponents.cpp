@@ -6,6 +6,7 @@
 #include "core/GameMain.h"
 #include "core/InitScene.h"
 #include "core/Loading.h"
+#include "luckydraw/LuckyDrawComponents.h"
 #include "menus/NewbieCtrl.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<NewbieCtrl>("NewbieCtrl");
     RegisterAdsComponents(registry);
     RegisterBoardComponents(registry);
+    RegisterLuckyDrawComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
 }
