@@ -19,9 +19,9 @@
 
 namespace {
 
-// The first visit comes sooner, so short runs see the screen too.
-constexpr double kMinFirstVisit = 30.0;
-constexpr double kMaxFirstVisit = 60.0;
+// The first minutes belong to the board, as for a new player.
+constexpr double kMinFirstVisit = 150.0;
+constexpr double kMaxFirstVisit = 210.0;
 // The rub runs along rows across the layer, a few points a row.
 constexpr int kRubRows = 6;
 constexpr int kRubColumns = 7;

@@ -15,8 +15,8 @@ class GameObject;
 // home with the home button. Every press is a pointer event at the widget's screen point.
 class AutoplayLuckyDraw {
 public:
-    static constexpr double kMinVisitGap = 150.0;
-    static constexpr double kMaxVisitGap = 300.0;
+    static constexpr double kMinVisitGap = 240.0;
+    static constexpr double kMaxVisitGap = 420.0;
     // Plays per game and visit, so a visit ends and the board gets its turn.
     static constexpr int kPlaysPerVisit = 3;
     static constexpr double kReadSeconds = 1.2;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "luckydraw/LuckyDrawCtrl.h"
-#include "platform/clock/Random.h"
+#include "luckydraw/LDRandom.h"
 
 const std::vector<CLHJItem>& CLHJItem::LHJItemList() {
     static const std::vector<CLHJItem> items{
@@ -30,7 +30,7 @@ std::vector<int> CLHJItem::GetRewardIconList(int rewardID) {
     LuckyDrawCtrl::RandomShuffle(symbols);
     if (face == kPairFace) {
         std::vector<int> reels(kReels, symbols[0]);
-        reels[static_cast<size_t>(Random::RangeInclusive(0, kReels - 1))] = symbols[1];
+        reels[static_cast<size_t>(LDRandom::RangeInclusive(0, kReels - 1))] = symbols[1];
         return reels;
     }
     return {symbols[0], symbols[1], symbols[2]};
@@ -43,7 +43,7 @@ std::vector<int> CLHJItem::GetRandomList() {
         faces.push_back(face);
     }
     for (int n = 0; n < 4; ++n)
-        faces.push_back(Random::RangeInclusive(0, kNoMatchFace));
+        faces.push_back(LDRandom::RangeInclusive(0, kNoMatchFace));
     LuckyDrawCtrl::RandomShuffle(faces);
     return faces;
 }

@@ -2,24 +2,24 @@
 
 #include "luckydraw/LDResCtrl.h"
 #include "luckydraw/LuckyDrawCtrl.h"
-#include "platform/clock/Random.h"
+#include "luckydraw/LDRandom.h"
 
 namespace {
 
 int MoneyOrCoinFace() {
-    return 10 * Random::RangeInclusive(0, 1) + Random::RangeInclusive(0, 5);
+    return 10 * LDRandom::RangeInclusive(0, 1) + LDRandom::RangeInclusive(0, 5);
 }
 
 }  // namespace
 
 int CThemeData::CreateIconID(int rewardID) {
-    if (rewardID >= 47 && rewardID <= 50) return Random::RangeInclusive(1, 5);
-    if (rewardID >= 53 && rewardID <= 59) return Random::RangeInclusive(1, 20);
-    return Random::RangeInclusive(6, 20);
+    if (rewardID >= 47 && rewardID <= 50) return LDRandom::RangeInclusive(1, 5);
+    if (rewardID >= 53 && rewardID <= 59) return LDRandom::RangeInclusive(1, 20);
+    return LDRandom::RangeInclusive(6, 20);
 }
 
 int CThemeData::CreateFaceID(int rewardID) {
-    if (rewardID >= 44 && rewardID <= 46) return Random::RangeInclusive(0, 5);
+    if (rewardID >= 44 && rewardID <= 46) return LDRandom::RangeInclusive(0, 5);
     if (rewardID >= 47 && rewardID <= 50) return -1;
     if (rewardID >= 51 && rewardID <= 59) return MoneyOrCoinFace();
     return 1;
@@ -53,7 +53,7 @@ std::vector<int> CThemeData::CreateIconList(int rewardID, int themeID) {
         pool.push_back(grey);
     }
     while (static_cast<int>(cells.size()) < kCells && !pool.empty()) {
-        const int pick = Random::Range(0, static_cast<int>(pool.size()));
+        const int pick = LDRandom::Range(0, static_cast<int>(pool.size()));
         cells.push_back(pool[static_cast<size_t>(pick)]);
         pool.erase(pool.begin() + pick);
     }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "luckydraw/LuckyDrawCtrl.h"
-#include "platform/clock/Random.h"
+#include "luckydraw/LDRandom.h"
 
 const std::vector<CZZPItem>& CZZPItem::ZZPItemList() {
     static const std::vector<CZZPItem> items{
@@ -21,7 +21,7 @@ std::vector<int> CZZPItem::GetRandomList() {
         faces.push_back(face);
     }
     while (static_cast<int>(faces.size()) < kSegments)
-        faces.push_back(Random::Range(0, kFaceCount));
+        faces.push_back(LDRandom::Range(0, kFaceCount));
     LuckyDrawCtrl::RandomShuffle(faces);
     return faces;
 }

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "luckydraw/SlotMachine.h"
-#include "platform/clock/Random.h"
+#include "luckydraw/LDRandom.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -44,14 +44,14 @@ std::string Column::GetRandomSpr() const {
     const SlotMachine* machine = Machine();
     const int count = SymbolCount(machine);
     if (count == 0) return {};
-    return machine->itemSprs[static_cast<size_t>(Random::Range(0, count))];
+    return machine->itemSprs[static_cast<size_t>(LDRandom::Range(0, count))];
 }
 
 std::string Column::GetRandomSpr(int hideindex) const {
     const SlotMachine* machine = Machine();
     const int count = SymbolCount(machine);
     if (count < 2) return GetRandomSpr();
-    int pick = Random::Range(0, count - 1);
+    int pick = LDRandom::Range(0, count - 1);
     if (pick >= hideindex) ++pick;
     return machine->itemSprs[static_cast<size_t>(pick)];
 }

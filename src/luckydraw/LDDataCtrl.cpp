@@ -103,8 +103,8 @@ void LDDataCtrl::CheckRefreshDay() {
         ActiveRewardPool();
         LuckyDrawCtrl::Init(false);
     }
+    // The frame's commit stores it with the board's day check, which has just flushed the store.
     PrefsEncoding::SaveTime(LD_LAST_LOGIN_TIME, now);
-    PrefsStore::Save();
 }
 
 bool LDDataCtrl::IsNewDay() {

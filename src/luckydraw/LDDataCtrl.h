@@ -42,7 +42,7 @@ public:
     // Loads the prize table and the counts, then runs the day check. Throws TableError for a broken table.
     static void InitData();
     static void InitRewardData();
-    // The day check; flushes the store at its end.
+    // The day check (right after the board's, at start-up and once a minute).
     static void CheckRefreshDay();
     // True when 22 hours have passed since the day began; then moves the day start to now (stored).
     static bool IsNewDay();

@@ -13,7 +13,6 @@
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/animation/AnimationPlayer.h"
 #include "ui/AudioManager.h"
 
@@ -97,7 +96,6 @@ void LDGetRewardPanel::OnClickOk() {
     Show(panel, false);
     if (ZorbitSDK* service = ZorbitSDK::Instance()) service->UpdateUserInfo(nullptr);
     LDMoneyPanel* bar = LDMoneyPanel::sInstance;
-    const Button* ok = okBtn.Get();
-    const RectTransform* from = ok ? ok->GetComponent<RectTransform>() : nullptr;
-    if (bar && from) bar->FlyEffect(from->ScreenRect().center(), rewardType, 0.0f);
+    if (const Button* ok = okBtn.Get(); bar && ok)
+        bar->FlyEffect(RewardFlyPool::CanvasCentre(*ok->gameObject()), rewardType, 0.0f);
 }

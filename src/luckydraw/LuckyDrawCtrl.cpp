@@ -186,7 +186,7 @@ int LuckyDrawCtrl::PendingRewardID(const char* key, int first, int last, int fal
     }
     int result = -1;
     if (!draws.empty())
-        result = draws[static_cast<size_t>(Random::Range(0, static_cast<int>(draws.size())))];
+        result = draws[static_cast<size_t>(LDRandom::Range(0, static_cast<int>(draws.size())))];
     else if (LDDataCtrl::GetCanUseAmount(fallback) > 0)
         result = fallback;
     PrefsStore::SetInt(key, result);
@@ -264,5 +264,5 @@ int LuckyDrawCtrl::GetRandomGameType() const {
     if (GetZZPGameCount() > 0) games.push_back(1);
     if (GetLHJGameCount() > 0) games.push_back(0);
     if (games.empty()) return -1;
-    return games[static_cast<size_t>(Random::Range(0, static_cast<int>(games.size())))];
+    return games[static_cast<size_t>(LDRandom::Range(0, static_cast<int>(games.size())))];
 }

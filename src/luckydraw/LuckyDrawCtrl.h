@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/clock/Random.h"
+#include "luckydraw/LDRandom.h"
 
 // The lucky-draw games' persisted state: today's scratch-card deck (prize, icon, face and theme of each
 // card, and which are scratched), the pending wheel and slot results and their plays left today. A
@@ -84,7 +84,7 @@ public:
         const int size = static_cast<int>(list.size());
         const int end = count < 0 ? size : std::min(size, start + count);
         for (int i = end - 1; i > start; --i) {
-            const int j = Random::RangeInclusive(start, i);
+            const int j = LDRandom::RangeInclusive(start, i);
             using std::swap;
             swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
         }

@@ -13,7 +13,7 @@
 #include "luckydraw/LDSoundCtrl.h"
 #include "luckydraw/LuckyDrawCtrl.h"
 #include "luckydraw/LuckyDrawMenu.h"
-#include "platform/clock/Random.h"
+#include "luckydraw/LDRandom.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -147,8 +147,8 @@ void SpinWheel::ResetReward() {
     for (size_t i = 0; i < faceRewardList.size(); ++i) {
         if (faceRewardList[i] == face) matches.push_back(static_cast<int>(i));
     }
-    resultIndex = matches.empty() ? Random::Range(0, itemMaxAmount)
-                                  : matches[static_cast<size_t>(Random::Range(0, static_cast<int>(matches.size())))];
+    resultIndex = matches.empty() ? LDRandom::Range(0, itemMaxAmount)
+                                  : matches[static_cast<size_t>(LDRandom::Range(0, static_cast<int>(matches.size())))];
     Show(smallEffect, false);
     Show(bigEffect, false);
 }
@@ -191,9 +191,9 @@ void SpinWheel::RunSpin() {
         State()->UseZZPGameCount();
         LuckyDrawCtrl::SetSpinOwed(KeyDef::ZZP_SPIN_OWED, true);
     }
-    const int turns = Random::RangeInclusive(3, 4);
+    const int turns = LDRandom::RangeInclusive(3, 4);
     const float target = 360.0f * static_cast<float>(turns) + 360.0f - anglePerItem * static_cast<float>(itemNumber);
-    const float duration = static_cast<float>(Random::RangeInclusive(4, 5));
+    const float duration = static_cast<float>(LDRandom::RangeInclusive(4, 5));
     spinning = true;
     StartRoutine(SpinTheWheel(duration, target));
 }
@@ -210,7 +210,7 @@ Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
     float start = std::fmod(WheelAngle(), 360.0f);
     if (start < 0.0f) start += 360.0f;
     const float travel = maxAngle - start;
-    const Easing::Type curve = kCurves[Random::Range(0, static_cast<int>(std::size(kCurves)))];
+    const Easing::Type curve = kCurves[LDRandom::Range(0, static_cast<int>(std::size(kCurves)))];
     co_await WaitSeconds{0.3f};
     if (LDSoundCtrl* sound = LDSoundCtrl::sInstance) sound->Spin();
     float elapsed = 0.0f;

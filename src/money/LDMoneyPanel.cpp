@@ -2,6 +2,8 @@
 
 #include "core/PropCtrl.h"
 #include "luckydraw/LuckyDrawMenu.h"
+#include "money/BalanceObservers.h"
+#include "money/CompanySDKInterfacesZorbit.h"
 #include "money/LocalZorbit.h"
 #include "money/MoneyFormat.h"
 #include "money/ZorbitHelper.h"
@@ -16,9 +18,10 @@ LDMoneyPanel* LDMoneyPanel::sInstance = nullptr;
 
 namespace {
 
-// The observers outlive the screen; they reach the bar only while it is there.
-void UpdateIfShown(bool success) {
-    if (LDMoneyPanel::sInstance) LDMoneyPanel::sInstance->UpdateValue(success);
+constexpr int kCashKind = 1;
+
+GameObject* ObjectOf(const Handle<Button>& button) {
+    return button ? button->gameObject() : nullptr;
 }
 
 }  // namespace
@@ -29,6 +32,7 @@ void LDMoneyPanel::Read(const ComponentData& data) {
     coinBtn = data.GetRef<Button>("coinBtn");
     moneyBtn = data.GetRef<Button>("moneyBtn");
     flyCloneEffect = data.GetObjectRef("flyCloneEffect");
+    flyCloneEffect2 = data.GetObjectRef("flyCloneEffect2");
 }
 
 void LDMoneyPanel::Awake() {
@@ -44,19 +48,18 @@ void LDMoneyPanel::Awake() {
 }
 
 void LDMoneyPanel::Start() {
-    if (GameObject* effect = flyCloneEffect.Get()) effect->SetActive(false);
-    ZorbitSDK* service = ZorbitSDK::Instance();
-    if (PropCtrl::IsSuperVersion3()) {
-        if (LocalZorbit* ledger = LocalZorbit::Instance()) ledger->SetUpdateUserStaticAction(UpdateIfShown);
-        if (service) {
-            service->SetUpdateUserStaticAction([](bool) {
-                if (LocalZorbit* ledger = LocalZorbit::Instance()) ledger->CheckCashState();
-            });
-        }
-    } else if (service) {
-        service->SetUpdateUserStaticAction(UpdateIfShown);
-    }
+    flyPool.SetKind(kCashKind, flyCloneEffect, Handle<GameObject>(ObjectOf(moneyBtn)));
+    flyPool.SetKind(kPointsType, flyCloneEffect2 ? flyCloneEffect2 : flyCloneEffect,
+                    Handle<GameObject>(ObjectOf(coinBtn)));
+    // The observers outlive the bar; they reach it through a handle.
+    WatchBalances([self = Handle<LDMoneyPanel>(this)](bool success) {
+        if (LDMoneyPanel* panel = self.Get()) panel->UpdateValue(success);
+    });
     UpdateGoldInfo();
+}
+
+void LDMoneyPanel::OnDisable() {
+    flyPool.HideAll();
 }
 
 void LDMoneyPanel::OnDestroy() {
@@ -78,11 +81,11 @@ void LDMoneyPanel::UpdateValue(bool) {
 
 void LDMoneyPanel::OnOpenZorbit() {
     if (LuckyDrawMenu::sInstance && LuckyDrawMenu::sInstance->IsInSpining()) return;
+    if (!CompanySDKInterfacesZorbit::IsSDKReady()) return;
     if (ZorbitSDK* service = ZorbitSDK::Instance()) service->OpenDetail([] {});
 }
 
-void LDMoneyPanel::FlyEffect(Vector2, int, float) {
-    // The fly-in comes with the board's money bar, which this bar shares; until then the balance texts
-    // change at once.
+void LDMoneyPanel::FlyEffect(Vector2 startPosition, int type, float delay) {
+    flyPool.Fly(*this, type == kPointsType ? kPointsType : kCashKind, startPosition, delay);
     UpdateGoldInfo();
 }
