@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoplayLuckyDraw.h"
+#include "app/AutoplayProduct.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -47,6 +48,8 @@ public:
     int itemUses() const { return mItemUses; }
     // Adverts the bot closed with the overlay's close button.
     int advertsClosed() const { return mAdvertsClosed; }
+    // What it did on the product-prize screen.
+    const AutoplayProduct& product() const { return mProduct; }
 
     // Visits to the lucky-draw screen and what was played there.
     const AutoplayLuckyDraw& luckyDraw() const { return mLuckyDraw; }
@@ -82,4 +85,5 @@ private:
     int mItemPanelsOpened = 0;
     int mItemUses = 0;
     int mAdvertsClosed = 0;
+    AutoplayProduct mProduct;
 };

@@ -8,11 +8,14 @@
 #include "core/Loading.h"
 #include "luckydraw/LuckyDrawComponents.h"
 #include "menus/NewbieCtrl.h"
+#include "money/MoneyComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "product/ProductComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
+#include "shop/ShopComponents.h"
 #include "ui/UiComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
@@ -30,4 +33,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterLuckyDrawComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
+    RegisterMoneyComponents(registry);
+    RegisterShopComponents(registry);
+    RegisterProductComponents(registry);
 }

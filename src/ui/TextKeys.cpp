@@ -37,6 +37,9 @@ std::vector<int> AllTextKeys() {
         kCashGoal,
         kPointsGoal,
         kFruitGoal,
+        kKeepCollecting,
+        kPurchaseSuccessful,
+        kPurchaseFailed,
         kFreeSpin,
         kTaskLevelUpOnce,
         kTaskSpend150,
@@ -44,6 +47,7 @@ std::vector<int> AllTextKeys() {
         kSignInGift,
         kTaskSpend300,
         kTaskLevelUp3,
+        kProductDay,
     };
     for (int language = 0; language < kGameLanguageCount; ++language)
         keys.push_back(LanguageNameKey(language));

@@ -51,6 +51,11 @@ inline constexpr int kLuckyDrawNextTime = 706;
 inline constexpr int kCashGoal = 708;  // "$money" = currency symbol + goal amount
 inline constexpr int kPointsGoal = 709;
 inline constexpr int kFruitGoal = 710;
+inline constexpr int kKeepCollecting = 2147;
+
+// Shop.
+inline constexpr int kPurchaseSuccessful = 2154;
+inline constexpr int kPurchaseFailed = 2155;
 
 // Product prizes: spin, sign-in and daily tasks.
 inline constexpr int kFreeSpin = 803;
@@ -60,6 +65,8 @@ inline constexpr int kTaskSpin15 = 812;
 inline constexpr int kSignInGift = 813;
 inline constexpr int kTaskSpend300 = 826;
 inline constexpr int kTaskLevelUp3 = 827;
+inline constexpr int kProductDay = 3031;  // "$day" = the day of the sign-in week, 1..7
+inline constexpr std::string_view kDayPlaceholder = "$day";
 
 // Language names for the language panel: language l has its name at kStartLanguageKey + 2l and a
 // second name (its name in the current language, empty in its own column) at kStartLanguageKey + 2l + 1.

@@ -52,7 +52,6 @@ void GameStateReset::Reset() {
     LuckyDrawShowPanel::showCount = 0;
     CoinCtrl::Shutdown();
     ProductRewardCtrl::Shutdown();
-    ProductRewardCtrl::SetCanForceShowForTests(false);
     LocalZorbit::Shutdown();
     LanguageCtrl::Shutdown();
     AdsControllerInGame::lastAdsShowTime = -1;
