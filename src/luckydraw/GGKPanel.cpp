@@ -3,7 +3,7 @@
 #include "ads/AdCtrl.h"
 #include "core/GameMain.h"
 #include "luckydraw/CThemeData.h"
-#include "luckydraw/LDDataCtrl.h"
+#include "luckydraw/LDPlayCaption.h"
 #include "luckydraw/LDSoundCtrl.h"
 #include "luckydraw/LuckyDrawCtrl.h"
 #include "luckydraw/LuckyDrawMenu.h"
@@ -172,28 +172,14 @@ void GGKPanel::ClearNextTimer() {
 }
 
 Routine GGKPanel::INextTime() {
-    while (true) {
-        if (LDDataCtrl::s_IsCheckRefresh) {
-            LDDataCtrl::s_IsCheckRefresh = false;
+    // The day turned (another countdown may have taken the day-change flag; the deck tells too): the
+    // new day dealt a new deck.
+    return LDPlayCaption::INextTime(
+        nextTimeText, kNextCardsText, [this] { return lastRewardList != State()->ggkRewardList; },
+        [this] {
             nextTimeTimer = {};
-            // The new day dealt a new deck.
             if (!IsSpin()) UpdateList();
-            co_return;
-        }
-        if (Text* text = nextTimeText.Get()) {
-            std::string word = LanguageCtrl::GetWordByKey(kNextCardsText);
-            const size_t at = word.find("$time");
-            if (at != std::string::npos) word.replace(at, 5, LDDataCtrl::GetLeftTimeStr());
-            text->SetText(word);
-        }
-        // Another countdown may have taken the day-change flag; the deck tells too.
-        if (lastRewardList != State()->ggkRewardList && !IsSpin()) {
-            nextTimeTimer = {};
-            UpdateList();
-            co_return;
-        }
-        co_await WaitSeconds{0.2f};
-    }
+        });
 }
 
 void GGKPanel::OnClickCard(int cardIndex) {

@@ -50,11 +50,7 @@ void SlotMachine::Read(const ComponentData& data) {
     rewardItemEffect = data.GetObjectRefs("rewardItemEffect");
     machineAni = data.GetRef<AnimationPlayer>("machineAni");
     startBtn = data.GetRef<Button>("startBtn");
-    greyBtn = data.GetObjectRef("greyBtn");
-    useCountText = data.GetRef<Text>("useCountText");
-    watchAdText = data.GetObjectRef("watchAdText");
-    freeText = data.GetObjectRef("freeText");
-    nextTimeText = data.GetRef<Text>("nextTimeText");
+    caption.Read(data);
     helpBtn = data.GetRef<Button>("helpBtn");
     closeHelpBtn = data.GetRef<Button>("closeHelpBtn");
     descriptionObject = data.GetObjectRef("descriptionObject");
@@ -78,23 +74,10 @@ void SlotMachine::ResetGame() {
     LuckyDrawCtrl* state = State();
     const int rest = state->GetLHJGameCount();
     const bool owed = LuckyDrawCtrl::IsSpinOwed(KeyDef::LHJ_SPIN_OWED);
-    if (Text* caption = useCountText.Get()) caption->SetText(fmt::format("{}/{}", rest, kMaxPlays));
-    if (rest <= 0 && !owed) {
-        if (Text* next = nextTimeText.Get()) next->gameObject()->SetActive(true);
+    if (caption.Show(rest, kMaxPlays, owed, !owed && state->IsLHJWatchAd(rest)))
         StartNextTimer();
-        Show(greyBtn, true);
-        if (Text* caption = useCountText.Get()) caption->gameObject()->SetActive(false);
-        Show(watchAdText, false);
-        Show(freeText, false);
-    } else {
-        Show(greyBtn, false);
-        if (Text* caption = useCountText.Get()) caption->gameObject()->SetActive(true);
+    else
         ClearNextTimer();
-        if (Text* next = nextTimeText.Get()) next->gameObject()->SetActive(false);
-        const bool advert = !owed && state->IsLHJWatchAd(rest);
-        Show(watchAdText, advert);
-        Show(freeText, !advert);
-    }
     ResetReward();
     if (!canSpin) return;
     if (adState == 1) {
@@ -234,19 +217,10 @@ void SlotMachine::ClearNextTimer() {
 }
 
 Routine SlotMachine::INextTime() {
-    while (true) {
-        if (Text* next = nextTimeText.Get()) {
-            std::string text = LanguageCtrl::GetWordByKey(TextKeys::kLuckyDrawNextTime);
-            const size_t at = text.find("$time");
-            if (at != std::string::npos) text.replace(at, 5, LDDataCtrl::GetLeftTimeStr());
-            next->SetText(text);
-        }
-        if (LDDataCtrl::s_IsCheckRefresh || State()->GetLHJGameCount() > 0) {
-            LDDataCtrl::s_IsCheckRefresh = false;
+    return LDPlayCaption::INextTime(
+        caption.nextTimeText, TextKeys::kLuckyDrawNextTime, [] { return State()->GetLHJGameCount() > 0; },
+        [this] {
             nextTimeTimer = {};
             ResetGame();
-            co_return;
-        }
-        co_await WaitSeconds{0.2f};
-    }
+        });
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "luckydraw/LDPlayCaption.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/RoutineHandle.h"
@@ -58,11 +59,8 @@ public:
     std::vector<Handle<GameObject>> rewardItemEffect;
     Handle<AnimationPlayer> machineAni;
     Handle<Button> startBtn;
-    Handle<GameObject> greyBtn;
-    Handle<Text> useCountText;
-    Handle<GameObject> watchAdText;
-    Handle<GameObject> freeText;
-    Handle<Text> nextTimeText;
+    // The plays caption and the countdown.
+    LDPlayCaption caption;
     Handle<Button> helpBtn;
     Handle<Button> closeHelpBtn;
     Handle<GameObject> descriptionObject;

@@ -50,11 +50,7 @@ void SpinWheel::Read(const ComponentData& data) {
     coinIcon = data.GetString("coinIcon", coinIcon);
     segmentRadius = data.GetFloat("segmentRadius", segmentRadius);
     startBtn = data.GetRef<Button>("startBtn");
-    greyBtn = data.GetObjectRef("greyBtn");
-    useCountText = data.GetRef<Text>("useCountText");
-    watchAdText = data.GetObjectRef("watchAdText");
-    freeText = data.GetObjectRef("freeText");
-    nextTimeText = data.GetRef<Text>("nextTimeText");
+    caption.Read(data);
     smallEffect = data.GetObjectRef("smallEffect");
     bigEffect = data.GetObjectRef("bigEffect");
     winPopup = data.GetObjectRef("winPopup");
@@ -114,22 +110,10 @@ void SpinWheel::ResetGame() {
     LuckyDrawCtrl* state = State();
     const int rest = state->GetZZPGameCount();
     const bool owed = LuckyDrawCtrl::IsSpinOwed(KeyDef::ZZP_SPIN_OWED);
-    if (Text* caption = useCountText.Get()) caption->SetText(fmt::format("{}/{}", rest, kMaxPlays));
-    if (rest < 1 && !owed) {
-        Show(greyBtn, true);
-        if (Text* caption = useCountText.Get()) caption->gameObject()->SetActive(false);
-        Show(watchAdText, false);
-        Show(freeText, false);
-        if (Text* next = nextTimeText.Get()) next->gameObject()->SetActive(true);
+    if (caption.Show(rest, kMaxPlays, owed, !owed && state->IsZZPWatchAd(rest)))
         StartNextTimer();
-    } else {
-        Show(greyBtn, false);
-        if (Text* caption = useCountText.Get()) caption->gameObject()->SetActive(true);
+    else
         ClearNextTimer();
-        const bool advert = !owed && state->IsZZPWatchAd(rest);
-        Show(watchAdText, advert);
-        Show(freeText, !advert);
-    }
     ResetReward();
     if (spinning) return;
     if (adState == 1) {
@@ -258,22 +242,13 @@ void SpinWheel::ClearNextTimer() {
 }
 
 Routine SpinWheel::INextTime() {
-    while (true) {
-        if (Text* next = nextTimeText.Get()) {
-            std::string text = LanguageCtrl::GetWordByKey(TextKeys::kLuckyDrawNextTime);
-            const size_t at = text.find("$time");
-            if (at != std::string::npos) text.replace(at, 5, LDDataCtrl::GetLeftTimeStr());
-            next->SetText(text);
-        }
-        // A new lucky-draw day gives the plays back.
-        if (LDDataCtrl::s_IsCheckRefresh || State()->GetZZPGameCount() > 0) {
-            LDDataCtrl::s_IsCheckRefresh = false;
+    // A new lucky-draw day gives the plays back.
+    return LDPlayCaption::INextTime(
+        caption.nextTimeText, TextKeys::kLuckyDrawNextTime, [] { return State()->GetZZPGameCount() > 0; },
+        [this] {
             nextTimeTimer = {};
             ResetGame();
-            co_return;
-        }
-        co_await WaitSeconds{0.2f};
-    }
+        });
 }
 
 void SpinWheel::CollectCoins() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "luckydraw/LDPlayCaption.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/RoutineHandle.h"
@@ -64,11 +65,8 @@ public:
     std::string cashIcon = "icon_cash";
     std::string coinIcon = "icon_coin";
     Handle<Button> startBtn;
-    Handle<GameObject> greyBtn;
-    Handle<Text> useCountText;
-    Handle<GameObject> watchAdText;
-    Handle<GameObject> freeText;
-    Handle<Text> nextTimeText;
+    // The plays caption and the countdown.
+    LDPlayCaption caption;
     Handle<GameObject> smallEffect;
     Handle<GameObject> bigEffect;
     Handle<GameObject> winPopup;

@@ -16,6 +16,7 @@
 #include "luckydraw/LDGetRewardPanel.h"
 #include "luckydraw/LuckyDrawCtrl.h"
 #include "luckydraw/LuckyDrawMenu.h"
+#include "luckydraw/LuckyDrawShowPanel.h"
 #include "luckydraw/ScratchCard.h"
 #include "luckydraw/ScratchMask.h"
 #include "luckydraw/SlotMachine.h"
@@ -137,12 +138,15 @@ protected:
         const LocalZorbit* ledger = LocalZorbit::Instance();
         return ledger ? ledger->GetCash() * 1e6 + ledger->GetCoin() : 0.0;
     }
-    int Reports(const std::string& code) const {
+    // Reports of an event, and of those the ones from one entrance.
+    int Reports(const std::string& code, const std::string& entrance = "*") const {
         std::ifstream in(app->dataDir() / "analytics.jsonl");
         int count = 0;
         for (std::string line; std::getline(in, line);) {
             if (line.empty()) continue;
-            count += nlohmann::json::parse(line).value("operationCode", "") == code ? 1 : 0;
+            const nlohmann::json report = nlohmann::json::parse(line);
+            if (report.value("operationCode", "") != code) continue;
+            count += entrance == "*" || report.value("entrance", "") == entrance ? 1 : 0;
         }
         return count;
     }
@@ -169,7 +173,7 @@ TEST_F(LuckyDrawScene, OpensOnTheScratchCardsAndGoesHomeWithTheBoardAsItWas) {
     ASSERT_FALSE(board.empty());
 
     EnterLuckyDraw();
-    EXPECT_EQ(Reports("lhj_show"), 1);
+    EXPECT_EQ(Reports("lhj_show", "1"), 1);
     EXPECT_EQ(menu().selPartIndex, LuckyDrawMenu::kScratchPage);
     EXPECT_TRUE(menu().ggkPanel->activeSelf());
     EXPECT_FALSE(menu().zzpPanel->activeSelf());
@@ -181,6 +185,27 @@ TEST_F(LuckyDrawScene, OpensOnTheScratchCardsAndGoesHomeWithTheBoardAsItWas) {
     EXPECT_EQ(CoinCtrl::sInstance->curCoinAmount, coins);
     EXPECT_EQ(CoinCtrl::sInstance->userLevel, level);
     EXPECT_EQ(PrefsStore::GetString("Main_CoinSaveData", ""), board);
+}
+
+TEST_F(LuckyDrawScene, TheBoardsInvitationComesThreeTimesARunAndOpensTheScreen) {
+    MainMenu& hud = *MainMenu::sInstance;
+    for (int shown = 0; shown < LuckyDrawShowPanel::kMaxShows; ++shown) {
+        EXPECT_TRUE(LuckyDrawShowPanel::IsShowLDRecommendPanel());
+        hud.ShowLDRecommendPanel();
+        Step(2);
+        GameObject* panel = hud.PanelObject(LuckyDrawShowPanel::kPanelName);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->activeSelf());
+        if (shown + 1 < LuckyDrawShowPanel::kMaxShows) {
+            Click(panel->FindChild("Panel/CloseBtn"));
+            EXPECT_FALSE(panel->activeSelf());
+        }
+    }
+    EXPECT_FALSE(LuckyDrawShowPanel::IsShowLDRecommendPanel());
+    Click(hud.PanelObject(LuckyDrawShowPanel::kPanelName)->FindChild("Panel/GoBtn"));
+    ASSERT_TRUE(StepUntil([] { return LuckyDrawMenu::sInstance != nullptr; }, 120));
+    EXPECT_EQ(Reports("lhj_show", "2"), 1);
+    EXPECT_EQ(Reports("lhj_show", "1"), 0);
 }
 
 TEST_F(LuckyDrawScene, AScratchedCardRevealsOnceAndPaysItsPrize) {
@@ -309,9 +334,9 @@ TEST_F(LuckyDrawScene, TheThirdPlayNeedsAnAdvertAndANewDayGivesThePlaysBack) {
     SpinWheelOnce();
     SpinWheelOnce();
     EXPECT_EQ(LuckyDrawCtrl::sInstance->GetZZPGameCount(), 18);
-    EXPECT_TRUE(wheel().watchAdText->activeSelf());
-    EXPECT_FALSE(wheel().freeText->activeSelf());
-    EXPECT_EQ(wheel().useCountText->text(), "18/20");
+    EXPECT_TRUE(wheel().caption.watchAdText->activeSelf());
+    EXPECT_FALSE(wheel().caption.freeText->activeSelf());
+    EXPECT_EQ(wheel().caption.useCountText->text(), "18/20");
 
     // The lucky-draw day began 22 hours ago: the one-minute day check turns it while the screen is open.
     PrefsEncoding::SaveTime(LDDataCtrl::LD_LAST_REWARD_TIME, TrustedClock::Now().AddSeconds(-22 * 3600.0));
@@ -319,8 +344,8 @@ TEST_F(LuckyDrawScene, TheThirdPlayNeedsAnAdvertAndANewDayGivesThePlaysBack) {
     EXPECT_EQ(LuckyDrawCtrl::sInstance->GetZZPGameCount(), 20);
     Click(menu().ggkBtn);
     Click(menu().zzpBtn);
-    EXPECT_EQ(wheel().useCountText->text(), "20/20");
-    EXPECT_TRUE(wheel().freeText->activeSelf());
+    EXPECT_EQ(wheel().caption.useCountText->text(), "20/20");
+    EXPECT_TRUE(wheel().caption.freeText->activeSelf());
 }
 
 TEST_F(LuckyDrawScene, TheSlotStopsOnThePrizesSymbolsAndPaysIt) {

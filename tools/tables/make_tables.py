@@ -337,13 +337,18 @@ def money(value):
     return round(value, 2)
 
 
-def zorbit_rows():
-    assert len(REWARD_POOLS) == 87, len(REWARD_POOLS)
+def pool_rows(pools, count):
+    """Rows of a reward table whose row r holds id r."""
+    assert len(pools) == count, len(pools)
     rows = []
-    for i, (group, day, life, kind, value, active) in enumerate(REWARD_POOLS):
+    for i, (group, day, life, kind, value, active) in enumerate(pools):
         rows.append({"id": i + 1, "pool_id": group, "day_limit": day, "life_limit": life, "reward_type": kind,
                      "value": money(value) if kind == CASH else int(value), "active_day": active})
     return rows
+
+
+def zorbit_rows():
+    return pool_rows(REWARD_POOLS, 87)
 
 
 # --------------------------------------------------------------------------------------------------------
@@ -388,12 +393,7 @@ LUCKY_DRAW_POOLS = [(0, 0, 0, POINTS, 0, 1)] * 18 + [
 
 
 def lucky_draw_rows():
-    assert len(LUCKY_DRAW_POOLS) == 59, len(LUCKY_DRAW_POOLS)
-    rows = []
-    for i, (group, day, life, kind, value, active) in enumerate(LUCKY_DRAW_POOLS):
-        rows.append({"id": i + 1, "pool_id": group, "day_limit": day, "life_limit": life, "reward_type": kind,
-                     "value": money(value) if kind == CASH else int(value), "active_day": active})
-    return rows
+    return pool_rows(LUCKY_DRAW_POOLS, 59)
 
 
 def catalogue():
