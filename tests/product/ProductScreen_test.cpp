@@ -17,6 +17,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
@@ -249,6 +250,27 @@ TEST_F(ProductScreen, ASpinIsPaidOnceAcrossAKillInTheMiddleOfIt) {
     EXPECT_EQ(ReadPaid(), decided);
     EXPECT_FALSE(ProductRewardCtrl::sInstance->IsFreeSpin());
     EXPECT_TRUE(ProductRewardCtrl::sInstance->IsWatchADSpin());
+}
+
+TEST_F(ProductScreen, PiecesShowAsWholePrizesAndTenths) {
+    struct Case {
+        int gift1, gift2;
+        const char *text1, *text2;
+        float fill1, fill2;
+    };
+    const Case cases[] = {{37, 0, "3.7/10", "0/20", 0.37f, 0.0f}, {30, 125, "3/10", "12.5/20", 0.3f, 0.625f},
+                          {140, 300, "9.9/10", "19.5/20", 0.99f, 0.975f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text1);
+        PrefsStore::SetInt("iphone11_puzzle_amount", c.gift1);
+        PrefsStore::SetInt("airpods_puzzle_amount", c.gift2);
+        OpenScreenFromTheBoard();
+        EXPECT_EQ(Screen()->gift1Text->text(), c.text1);
+        EXPECT_EQ(Screen()->gift2Text->text(), c.text2);
+        EXPECT_NEAR(Screen()->gift1Fill->fillAmount, c.fill1, 1e-4f);
+        EXPECT_NEAR(Screen()->gift2Fill->fillAmount, c.fill2, 1e-4f);
+        Press(Screen()->homeBtn.Get());
+    }
 }
 
 TEST_F(ProductScreen, TheFirstSpinShowsTheTenPiecesItPaid) {
