@@ -142,14 +142,14 @@ def prize_popup():
 def name_panel():
     return node("ProductNamePanel", [fill_rt(), image(color="#000000B4", raycast=True)], [
         node("Panel", [rt(840, 560, 0, 80), image("panel_purple", raycast=True)], [
-            label("Title", 600, 90, 0, 190, key=YOUR_NAME, size=52),
-            node("Input", [rt(640, 110, 0, 40), image("panel_cell", raycast=True),
+            label("Title", 600, 80, 0, 130, key=YOUR_NAME, size=48, color="#4A2A7A"),
+            node("Input", [rt(640, 110, 0, 20), image("panel_cell", raycast=True),
                            {"type": "InputField", "textComponent": "Panel/Input/Text", "placeholder": "Panel/Input/Placeholder",
                             "characterLimit": 16}], [
                 label("Text", 590, 90, 0, 0, size=46, color="#3A1A00"),
                 label("Placeholder", 590, 90, 0, 0, size=40, color="#3A1A0070", bold=False),
             ]),
-            button("OkBtn", "button_green", 360, 120, 0, -150, [label("Label", 320, 90, 0, 4, key=SAVE, size=44)]),
+            button("OkBtn", "button_green", 360, 120, 0, -140, [label("Label", 320, 90, 0, 4, key=SAVE, size=44)]),
             button("CloseBtn", "button_close", 110, 110, 370, 230),
         ]),
     ], active=False)
