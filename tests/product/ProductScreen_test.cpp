@@ -17,11 +17,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
 #include "product/ProductRewardCtrl.h"
+#include "product/FloatMsg.h"
 #include "product/ProductRewardPanel.h"
 #include "product/SpinDraw.h"
 #include "support/GameStateReset.h"
@@ -271,6 +273,35 @@ TEST_F(ProductScreen, PiecesShowAsWholePrizesAndTenths) {
         EXPECT_NEAR(Screen()->gift2Fill->fillAmount, c.fill2, 1e-4f);
         Press(Screen()->homeBtn.Get());
     }
+}
+
+TEST_F(ProductScreen, TheTickerAlternatesItsLinesEveryThreeSecondsAndShowsTheOwnWinNextButOne) {
+    OpenScreenFromTheBoard();
+    const ProductReward::FloatMsg* ticker = Screen()->floatMsg.Get();
+    ASSERT_NE(ticker, nullptr);
+    auto alpha = [](const Text* line) {
+        const CanvasGroup* group = line->gameObject()->GetComponent<CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    const Text* head = ticker->headText.Get();
+    const Text* tail = ticker->tailText.Get();
+    ASSERT_TRUE(head && tail);
+    RunSeconds(1.0);
+    const std::string first = head->text();
+    EXPECT_NE(first.find(ProductReward::FloatMsg::kRedeemed), std::string::npos) << first;
+    EXPECT_FLOAT_EQ(alpha(head), 1.0f);
+    EXPECT_FLOAT_EQ(alpha(tail), 0.0f);
+    RunSeconds(3.0);
+    EXPECT_NE(tail->text(), "");
+    EXPECT_FLOAT_EQ(alpha(tail), 1.0f);
+    EXPECT_FLOAT_EQ(alpha(head), 0.0f);
+    EXPECT_EQ(head->text(), first) << "the head line keeps its message while it fades";
+
+    // The player's own win follows the message about to be shown.
+    Press(Screen()->spinBtn.Get());
+    ASSERT_TRUE(RunUntil([this] { return Screen()->IsRewardShown(); }, 8.0));
+    const std::string own = ticker->contentList().size() > 1 ? ticker->contentList()[1] : "";
+    EXPECT_EQ(own.rfind(ProductRewardCtrl::sInstance->GetUserName() + ProductReward::FloatMsg::kRedeemed, 0), 0u) << own;
 }
 
 TEST_F(ProductScreen, TheFirstSpinShowsTheTenPiecesItPaid) {
