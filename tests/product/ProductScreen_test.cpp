@@ -304,6 +304,36 @@ TEST_F(ProductScreen, TheTickerAlternatesItsLinesEveryThreeSecondsAndShowsTheOwn
     EXPECT_EQ(own.rfind(ProductRewardCtrl::sInstance->GetUserName() + ProductReward::FloatMsg::kRedeemed, 0), 0u) << own;
 }
 
+TEST_F(ProductScreen, ADoubleSpinShowsItsTwoPrizesOneAfterTheOtherAndThenLetsThePlayerGoHome) {
+    OpenScreenFromTheBoard();
+    ProductRewardCtrl& ctrl = *ProductRewardCtrl::sInstance;
+    // Every spin lands on the lucky field.
+    PrefsStore::SetInt("first_product_spin", 1);
+    for (CWeight& field : ctrl.spinWeightList) field.weight = 0;
+    ctrl.spinWeightList[ProductRewardCtrl::LUCK_FIELD].weight = 1;
+    const int luckStock = ctrl.FindProduct(ProductRewardCtrl::PRODUCT_LUCK)->GetUseAmount();
+    Press(Screen()->spinBtn.Get());
+    const ProductReward::SpinDraw* draw = Screen()->spinDraw.Get();
+    EXPECT_EQ(ctrl.FindProduct(ProductRewardCtrl::PRODUCT_LUCK)->GetUseAmount(), luckStock - 1);
+
+    std::vector<std::string> shown;
+    for (int popup = 0; popup < 2; ++popup) {
+        ASSERT_TRUE(RunUntil([this] { return Screen()->IsRewardShown(); }, 12.0)) << "popup " << popup;
+        shown.push_back(Screen()->rewardName->text());
+        EXPECT_EQ(draw->curPosIndex, ProductRewardCtrl::LUCK_FIELD) << "the main selector stays on the lucky field";
+        Press(Screen()->homeBtn.Get());
+        EXPECT_EQ(Scene(), "ProductReward") << "no way out while the double spin is shown";
+        // Closed, the first prize makes way for the second at once.
+        RunSeconds(2.3);
+        Press(Screen()->rewardCloseBtn.Get());
+    }
+    ASSERT_TRUE(RunUntil([draw] { return !draw->IsSpining(); }, 2.0));
+    EXPECT_FALSE(Screen()->IsRewardShown());
+    EXPECT_EQ(shown.size(), 2u);
+    Press(Screen()->homeBtn.Get());
+    EXPECT_TRUE(RunUntil([this] { return Scene() != "ProductReward" && MainMenu::sInstance; }, 3.0));
+}
+
 TEST_F(ProductScreen, TheFirstSpinShowsTheTenPiecesItPaid) {
     OpenScreenFromTheBoard();
     Press(Screen()->spinBtn.Get());
