@@ -58,6 +58,7 @@ bool AdvertOver(const GameObject& overlay) {
 
 AutoplayBot::AutoplayBot(std::uint64_t seed)
     : mRandom(seed, 0x626f74ULL),
+      mLuckyDraw(seed),
       mProduct([this](const Button* button) { return Press(button); }, seed) {}
 
 float AutoplayBot::Uniform(float low, float high) {
@@ -197,10 +198,10 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
+    if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
     // The game's own panels (a level-up, a rating request) open over an item panel the bot opened, and
     // take its clicks: the one on top is answered first.
-    if (WatchAdvert(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || UseItemPanel(now) ||
-        mProduct.BeforeFrame(now))
+    if (TakeSuperShake(now) || ClosePanelWhenRead(now) || UseItemPanel(now) || mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;

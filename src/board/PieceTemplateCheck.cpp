@@ -35,6 +35,13 @@ int TemplateID(const CoinData& record) {
     return std::max(1, record.coinID);
 }
 
+// The prefab name the list gives coin id coinID; null where it names none.
+const std::string* PrefabOf(const PieceTemplateCheck::PieceList& list, int coinID) {
+    if (coinID < 1 || coinID > static_cast<int>(list.prefabs.size())) return nullptr;
+    const std::string& name = list.prefabs[static_cast<std::size_t>(coinID - 1)];
+    return name.empty() ? nullptr : &name;
+}
+
 }  // namespace
 
 std::optional<PieceTemplateCheck::PieceList> PieceTemplateCheck::ScenePieceList(std::string_view sceneName) {
@@ -58,9 +65,8 @@ std::optional<PieceTemplateCheck::PieceList> PieceTemplateCheck::ScenePieceList(
 }
 
 bool PieceTemplateCheck::TemplateLoads(const PieceList& list, int coinID) {
-    if (coinID < 1 || coinID > static_cast<int>(list.prefabs.size())) return false;
-    const std::string& name = list.prefabs[static_cast<std::size_t>(coinID - 1)];
-    return !name.empty() && PieceTemplate::Load(name).has_value();
+    const std::string* name = PrefabOf(list, coinID);
+    return name && PieceTemplate::Load(*name).has_value();
 }
 
 std::string PieceTemplateCheck::MissingForRecords(const CoinSaveMap& records, const PieceList& list) {
@@ -75,12 +81,10 @@ std::string PieceTemplateCheck::MissingForRecords(const CoinSaveMap& records, co
     if (missing.empty()) return {};
     std::string text;
     for (const auto& [coinID, pieces] : missing) {
-        const bool named = coinID <= static_cast<int>(list.prefabs.size()) &&
-                           !list.prefabs[static_cast<std::size_t>(coinID - 1)].empty();
+        const std::string* name = PrefabOf(list, coinID);
         const std::string what =
-            named ? "piece template '" + list.prefabs[static_cast<std::size_t>(coinID - 1)] + "' (prefabs/" +
-                        list.prefabs[static_cast<std::size_t>(coinID - 1)] + ".json) is missing"
-                  : "no piece template is listed in " + list.origin;
+            name ? "piece template '" + *name + "' (prefabs/" + *name + ".json) is missing"
+                 : "no piece template is listed in " + list.origin;
         text += std::string(text.empty() ? "" : "; ") + "coin id " + std::to_string(coinID) + ": " + what +
                 ", and the board save holds " + std::to_string(pieces) +
                 (pieces == 1 ? " piece" : " pieces") + " of it";

@@ -6,6 +6,7 @@
 // and the Routine catches up on a late step (the game was paused) by paying every interval that passed.
 // All times are trusted-clock times, so moving the device clock changes nothing.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/GameMain.h"
@@ -31,9 +32,11 @@ std::string Replace(std::string text, const std::string& placeholder, const std:
     return text;
 }
 
-// Coins the free-coin timer may still give, in a width where a purse at the int limit cannot wrap.
+// Coins the free-coin timer may still give, reckoned in a width where a purse at the int limit cannot
+// wrap, and at most what one grant can carry.
 long long FreeCoinRoom(const CoinCtrl& wallet) {
-    return std::max<long long>(0, static_cast<long long>(MainMenu::MinCoinAmount) - wallet.curCoinAmount);
+    const long long room = static_cast<long long>(MainMenu::MinCoinAmount) - wallet.curCoinAmount;
+    return std::clamp<long long>(room, 0, std::numeric_limits<int>::max());
 }
 
 void GrantFreeCoins(CoinCtrl& wallet, int coins) {
