@@ -12,6 +12,7 @@
 #include "platform/render/RenderComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
+#include "sidegames/SideGameComponents.h"
 #include "ui/UiComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
@@ -28,4 +29,5 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
+    RegisterSideGameComponents(registry);
 }

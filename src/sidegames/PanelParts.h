@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+#include <type_traits>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Handle.h"
+#include "platform/engine/Transform.h"
+
+// Small helpers the side-game panels share for reaching the widgets of their cells.
+namespace PanelParts {
+
+// The component T of the object at path below root, or nullptr.
+template <class T>
+T* Find(GameObject* root, std::string_view path) {
+    if (!root) return nullptr;
+    Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject()->GetComponent<T>() : nullptr;
+}
+
+inline GameObject* FindObject(GameObject* root, std::string_view path) {
+    if (!root) return nullptr;
+    Transform* t = root->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+inline void SetShown(GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+template <class T>
+void SetShown(const Handle<T>& handle, bool shown) {
+    if (T* target = handle.Get()) {
+        if constexpr (std::is_same_v<T, GameObject>)
+            target->SetActive(shown);
+        else
+            target->gameObject()->SetActive(shown);
+    }
+}
+
+}  // namespace PanelParts
