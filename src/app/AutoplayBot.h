@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -47,10 +48,14 @@ public:
     // Adverts the bot closed with the overlay's close button.
     int advertsClosed() const { return mAdvertsClosed; }
 
+    // The side games, the special coin, the themes and the guide.
+    const AutoplaySideGames& sideGames() const { return mSideGames; }
+
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplaySideGames;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     bool UseItemPanel(double now);
@@ -77,4 +82,5 @@ private:
     int mItemPanelsOpened = 0;
     int mItemUses = 0;
     int mAdvertsClosed = 0;
+    AutoplaySideGames mSideGames{*this};
 };

@@ -37,6 +37,7 @@ void ActivityCoinBtn::Awake() {
     if (mWired) return;
     mWired = true;
     isThrow = false;
+    if (!ani) ani = Handle<AnimationPlayer>(gameObject()->GetComponent<AnimationPlayer>());
     if (Button* b = gameObject()->GetComponent<Button>()) b->onClick.AddListener([this] { OnClickSelf(); });
 }
 

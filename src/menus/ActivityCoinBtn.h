@@ -18,7 +18,8 @@ public:
     static constexpr int kMolePiece = 2;
 
     // Scene settings: "coinSprList" (egg piece, mole piece), "coinImage", "progressImage",
-    // "progressImage2", "tipObjs", "ani" (the button's animations).
+    // "progressImage2", "tipObjs", "ani" (the button's animations; its own
+    // player by default).
     void Read(const ComponentData& data) override;
     void Awake() override;
 

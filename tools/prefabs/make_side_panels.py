@@ -361,7 +361,180 @@ def break_egg_panel():
     return panel_root("BreakEggPanel", component, EGG_PANEL, "panel_orange", children)
 
 
+# ---- Activities menu -----------------------------------------------------------------------------------
+
+MENU_PANEL = (910, 1684)
+
+
+def menu_entry(name, icon, title_key, pos, red_point=True):
+    kids = [image("Icon", icon, (150, 150), (0, 30)),
+            text("Name", (260, 60), (0, -85), key=title_key, font=36)]
+    if red_point:
+        kids.append(image("RedPoint", "icon_red_point", (50, 50), (105, 105), active=False))
+    kids.append(node("Mask", [rect((280, 300)), {"type": "Image", "sprite": "panel_dark", "color": "#000000B0",
+                                                 "raycastTarget": False}, animator("menu", "MenuIdle")],
+                     [image("Lock", "icon_lock", (90, 90), (0, 40)),
+                      text("Unlock", (260, 70), (0, -60), font=32, color="#FFE27A")]))
+    return button(name, "panel_cell", (280, 300), pos, children=kids)
+
+
+def normal_menu_panel():
+    entries = [menu_entry("LDBtn", "icon_lucky_draw", 757, (-300, 380)),
+               menu_entry("KeyBtn", "icon_chest", 758, (0, 380)),
+               menu_entry("ModelBtn", "icon_product", 816, (300, 380), red_point=False),
+               menu_entry("PuzzleBtn", "icon_puzzle", 816, (-300, 40), red_point=False)]
+    small = [button("SettingBtn", "button_blue", (240, 120), (0, 40), label_key=2040, font=34,
+                    icon=("icon_settings", (64, 64), (-80, 0))),
+             button("ThemeBtn", "button_orange", (240, 120), (300, 40), label_key=2081, font=34,
+                    icon=("icon_theme", (64, 64), (-80, 0))),
+             button("ShopBtn", "button_green", (240, 120), (0, -110), label_key=2063, font=34,
+                    icon=("icon_shop", (64, 64), (-80, 0)), active=False,
+                    children=[image("RedPoint", "icon_red_point", (44, 44), (105, 45), active=False)])]
+    next_theme = node("NextTheme", [rect((860, 420), (0, -520)), {"type": "Image", "sprite": "panel_cell_blue",
+                                                                  "raycastTarget": False}],
+                      [text("Title", (600, 60), (0, 165), key=2082, font=40, color="#FFE27A"),
+                       image("Image1", "theme_2", (200, 200), (-300, 20)),
+                       button("NextThemeBtn", "panel_cell", (210, 210), (300, 20),
+                              children=[image("Image2", "theme_2", (190, 190))]),
+                       text("Name", (380, 60), (0, 60), font=40),
+                       node("Progress", [rect((760, 40), (32, -140)), {"type": "Image", "sprite": "progress_frame",
+                                                                       "raycastTarget": False}],
+                            [image("Marker", "icon_points", (60, 60), (-332, -19 + 19))]),
+                       image("CoinIcon", "icon_points", (50, 50), (-60, -60)),
+                       text("Need", (300, 56), (80, -60), font=40, color="#FFE27A", value="0")])
+    children = [close_button(MENU_PANEL),
+                text("Title", (700, 110), (0, 760), key=2080, font=64, color="#FFE27A")] + entries + small + [next_theme]
+    component = {"type": "NormalMenu", "closeBtn": "Panel/CloseBtn", "settingBtn": "Panel/SettingBtn",
+                 "shopBtn": "Panel/ShopBtn", "ldBtn": "Panel/LDBtn", "keyBtn": "Panel/KeyBtn",
+                 "modelBtn": "Panel/ModelBtn", "puzzleBtn": "Panel/PuzzleBtn", "themeBtn": "Panel/ThemeBtn",
+                 "nextThemeBtn": "Panel/NextTheme/NextThemeBtn",
+                 "maskObjList": ["Panel/LDBtn/Mask", "Panel/KeyBtn/Mask", "Panel/ModelBtn/Mask", "Panel/PuzzleBtn/Mask"],
+                 "unlockTextList": ["Panel/LDBtn/Mask/Unlock", "Panel/KeyBtn/Mask/Unlock", "Panel/ModelBtn/Mask/Unlock",
+                                    "Panel/PuzzleBtn/Mask/Unlock"],
+                 "redPointList": ["Panel/LDBtn/RedPoint", "Panel/KeyBtn/RedPoint", "", ""],
+                 "shopRedPoint": "Panel/ShopBtn/RedPoint", "nextObj": "Panel/NextTheme",
+                 "nextThemeImage1": "Panel/NextTheme/Image1", "nextThemeImage2": "Panel/NextTheme/NextThemeBtn/Image2",
+                 "nextThemeNameText": "Panel/NextTheme/Name", "needCoinText": "Panel/NextTheme/Need",
+                 "progressTheme": "Panel/NextTheme/Progress/Marker", "BG": "Panel"}
+    return panel_root("NormalMenuPanel", component, MENU_PANEL, "panel_blue", children)
+
+
+# ---- Themes --------------------------------------------------------------------------------------------
+
+THEME_PANEL = (940, 1400)
+
+
+def lock_theme_panel():
+    children = [close_button(THEME_PANEL),
+                text("Title", (700, 110), (0, 620), key=2081, font=64, color="#FFE27A"),
+                image("Frame", "panel_cell", (720, 720), (0, 150)),
+                image("ThemeImage", "theme_1", (660, 660), (0, 150)),
+                node("Lock", [rect((720, 720), (0, 150)), {"type": "Image", "sprite": "panel_dark", "color": "#00000090",
+                                                           "raycastTarget": False}],
+                     [image("Icon", "icon_lock", (200, 200)), text("Word", (400, 70), (0, -170), key=2084, font=50)]),
+                node("UnlockAni", [rect((800, 800), (0, 150)), {"type": "Image", "sprite": "effect_rays",
+                                                                "color": "#FFE08AC0", "raycastTarget": False},
+                                   animator("sidegames")], active=False),
+                text("Name", (700, 80), (0, -270), font=54, color="#FFFFFF"),
+                text("LockDesc", (700, 60), (20, -360), font=40, value=""),
+                image("CoinIcon", "icon_points", (56, 56), (-250, -360)),
+                button("LeftBtn", "button_blue", (120, 120), (-400, 150), icon=("icon_arrow_left", (80, 80))),
+                button("RightBtn", "button_blue", (120, 120), (400, 150), icon=("icon_arrow_right", (80, 80))),
+                button("LeftGreyBtn", "button_grey", (120, 120), (-400, 150), icon=("icon_arrow_left", (80, 80)),
+                       active=False),
+                button("RightGreyBtn", "button_grey", (120, 120), (400, 150), icon=("icon_arrow_right", (80, 80)),
+                       active=False),
+                button("OkBtn", "button_green", (400, 130), (0, -540), label_key=2000, font=50),
+                button("UseBtn", "button_orange", (400, 130), (0, -540), label_key=2012, font=50, active=False)]
+    component = {"type": "LockThemePanel", "okBtn": "Panel/OkBtn", "useBtn": "Panel/UseBtn",
+                 "leftBtn": "Panel/LeftBtn", "rightBtn": "Panel/RightBtn", "leftGreyBtn": "Panel/LeftGreyBtn",
+                 "rightGreyBtn": "Panel/RightGreyBtn", "closeBtn": "Panel/CloseBtn", "lockObj": "Panel/Lock",
+                 "lockDesc": "Panel/LockDesc", "coinImage": "Panel/CoinIcon", "themeImage": "Panel/ThemeImage",
+                 "nameText": "Panel/Name", "unlockAni": "Panel/UnlockAni"}
+    return panel_root("LockThemePanel", component, THEME_PANEL, "panel_purple", children)
+
+
+def unlock_theme_panel():
+    size = (900, 1200)
+    children = [close_button(size),
+                image("Banner", "banner_new_theme_0", (700, 230), (0, 480)),
+                image("Glow", "effect_rays", (780, 780), (0, 80), color="#FFE08AA0"),
+                image("ThemeImage", "theme_2", (600, 600), (0, 80)),
+                text("Name", (700, 80), (0, -300), font=54),
+                button("NextBtn", "button_green", (420, 130), (0, -460), label_key=2007, font=50)]
+    children[1]["components"].append({"type": "LanguageImage",
+                                      "sprArray": ["banner_new_theme_%d" % i for i in range(6)]})
+    component = {"type": "UnlockThemePanel", "themeImage": "Panel/ThemeImage", "nameText": "Panel/Name",
+                 "nextBtn": "Panel/NextBtn", "closeBtn": "Panel/CloseBtn"}
+    return panel_root("UnlockThemePanel", component, size, "panel_purple", children)
+
+
+# ---- Special-coin button and the newbie guide ----------------------------------------------------------
+
+
+def activity_coin_parts(with_tip=True):
+    kids = [node("ProgressBack", [rect((150, 30), (0, -92)), {"type": "Image", "sprite": "progress_frame",
+                                                              "raycastTarget": False}],
+                 [node("Fill", [rect((138, 20)), {"type": "Image", "sprite": "progress_fill_yellow",
+                                                  "raycastTarget": False, "imageType": "Filled",
+                                                  "fillMethod": "Horizontal", "fillAmount": 0}])]),
+            node("Ring", [rect((176, 176)), {"type": "Image", "sprite": "effect_glow", "color": "#FFE08A",
+                                             "raycastTarget": False, "imageType": "Filled",
+                                             "fillMethod": "Radial360", "fillAmount": 0}])]
+    if with_tip:
+        kids.append(image("Tip", "bubble", (70, 70), (70, 70), active=False,
+                          children=[text("Mark", (60, 60), value="!", font=44, color="#D8262E")]))
+    return kids
+
+
+def activity_coin_component(with_tip=True, prefix=""):
+    return {"type": "ActivityCoinBtn", "coinImage": prefix + "Icon", "progressImage": prefix + "ProgressBack/Fill",
+            "progressImage2": prefix + "Ring", "tipObjs": [prefix + "Tip"] if with_tip else []}
+
+
+def activity_coin_btn():
+    # Merged over the HUD's own button of that name: the fill, the ring, the hint and the behaviour.
+    return node("ActivityCoinBtn", [activity_coin_component(), animator("sidegames")], activity_coin_parts())
+
+
+def newbie_guide():
+    hint = node("TapHint", [rect((700, 420), (-40, 250))],
+                [image("Hand", "tap_hint_hand", (200, 200), (120, -40), extra=None),
+                 text("Text", (660, 90), (0, 140), key=2060, font=52, color="#FFE27A")])
+    hint["children"][0]["components"].append(animator("sidegames", "GuidePulse"))
+    coin = node("ActivityCoinBtn", [rect((160, 160), (-110, 330), (1, 0)),
+                                    {"type": "Image", "sprite": "button_orange", "raycastTarget": True},
+                                    {"type": "Button"}, activity_coin_component(False, "ActivityCoinBtn/"),
+                                    animator("sidegames")],
+                [image("Icon", "activity_coin_1", (120, 120), extra={"preserveAspect": True})] +
+                activity_coin_parts(False), active=False)
+    coin_hint = node("CoinHint", [rect((700, 300), (-380, 560), (1, 0))],
+                     [text("Text", (660, 90), (0, 60), key=2061, font=50, color="#FFE27A"),
+                      node("Hand", [rect((160, 160), (290, -100)), {"type": "Image", "sprite": "tap_hint_hand",
+                                                                     "raycastTarget": False},
+                                    animator("sidegames", "GuidePulse")])])
+    wall = node("WallBtn", [rect((150, 150), (-110, 0), (1, 0.5)),
+                            {"type": "Image", "sprite": "button_blue", "raycastTarget": True}, {"type": "Button"}],
+                [image("Icon", "icon_wall", (110, 110))], active=False)
+    return node("NewbieGuide", [{"type": "Canvas", "sortingOrder": 5}, stretch(),
+                                {"type": "NewbieCtrl", "maskObjFirst": "First", "maskObj": "Mask",
+                                 "maskObj2": "TapHint", "maskObj3": "Mask3", "newbieObj1": "TapHint/Hand",
+                                 "wallBtn": "WallBtn", "activityCoinBtn": "ActivityCoinBtn"}],
+                [node("First", [rect((1080, 190), (0, -95), (0.5, 1)),
+                                {"type": "Image", "color": "#00000088", "raycastTarget": False}], active=False),
+                 node("Mask", [stretch(), {"type": "Image", "color": "#000000A0", "raycastTarget": True}],
+                      [coin_hint], active=False),
+                 node("Mask3", [stretch(), {"type": "Image", "color": "#00000060", "raycastTarget": False}],
+                      active=False),
+                 dict(hint, active=False), wall, coin])
+
+
 PANELS = {
+    "NormalMenuPanel": normal_menu_panel,
+    "LockThemePanel": lock_theme_panel,
+    "UnlockThemePanel": unlock_theme_panel,
+    "ActivityCoinBtn": activity_coin_btn,
+    "NewbieGuide": newbie_guide,
     "HitMousePanel": hit_mouse_panel,
     "BreakEggPanel": break_egg_panel,
     "CollectKeyPanel": collect_key_panel,
