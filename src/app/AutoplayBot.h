@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayProduct.h"
 #include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
@@ -47,6 +48,8 @@ public:
     int itemUses() const { return mItemUses; }
     // Adverts the bot closed with the overlay's close button.
     int advertsClosed() const { return mAdvertsClosed; }
+    // What it did on the product-prize screen.
+    const AutoplayProduct& product() const { return mProduct; }
 
     // The side games, the special coin, the themes and the guide.
     const AutoplaySideGames& sideGames() const { return mSideGames; }
@@ -82,5 +85,6 @@ private:
     int mItemPanelsOpened = 0;
     int mItemUses = 0;
     int mAdvertsClosed = 0;
+    AutoplayProduct mProduct;
     AutoplaySideGames mSideGames{*this};
 };

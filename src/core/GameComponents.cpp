@@ -10,6 +10,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "product/ProductComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
 #include "sidegames/SideGameComponents.h"
@@ -30,4 +31,5 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
     RegisterSideGameComponents(registry);
+    RegisterProductComponents(registry);
 }

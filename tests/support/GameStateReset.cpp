@@ -40,7 +40,6 @@ void GameStateReset::Reset() {
     ActivityCoinBtn::isThrow = false;
     CoinCtrl::Shutdown();
     ProductRewardCtrl::Shutdown();
-    ProductRewardCtrl::SetCanForceShowForTests(false);
     LocalZorbit::Shutdown();
     LanguageCtrl::Shutdown();
     AdsControllerInGame::lastAdsShowTime = -1;
