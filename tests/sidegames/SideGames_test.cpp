@@ -136,6 +136,47 @@ TEST_F(SideGames, AnEggGameQueuedBehindTheMoleFollowsItsReward) {
     EXPECT_EQ(Reports("push_egg_play").size(), 1u);
 }
 
+// Each side game ends in the chest reward; the next queued game opens half a second after it is taken.
+TEST_F(SideGames, SideGamesTriggeredWhileOneIsOpenAreQueuedAndShownHalfASecondApart) {
+    const auto takeBox = [&](const char* panel) {
+        Button* close = hud().PanelObject(panel)->FindChild("Panel/CloseBtn")->GetComponent<Button>();
+        ASSERT_TRUE(Click(close));
+        CollectReward();
+    };
+    hud().ShowBreakEggPanel();
+    ASSERT_TRUE(hud().IsPanelOpen("breakEggPanel"));
+    hud().ShowBreakEggPanel();
+    hud().ShowHitMousePanel();
+    EXPECT_EQ(hud().breakEggRewardCount, 1);
+    EXPECT_EQ(hud().hitMouseRewardCount, 1);
+    EXPECT_TRUE(Reports("push_mole_play").empty());
+
+    takeBox("breakEggPanel");
+    EXPECT_FALSE(hud().IsPanelOpen("breakEggPanel"));
+    StepSeconds(0.4);
+    EXPECT_FALSE(hud().IsPanelOpen("breakEggPanel"));
+    StepSeconds(0.2);
+    EXPECT_TRUE(hud().IsPanelOpen("breakEggPanel")) << "the queued egg comes first";
+    EXPECT_EQ(hud().breakEggRewardCount, 0);
+
+    takeBox("breakEggPanel");
+    StepSeconds(0.6);
+    EXPECT_TRUE(hud().IsPanelOpen("hitMousePanel"));
+    EXPECT_EQ(hud().hitMouseRewardCount, 0);
+    EXPECT_EQ(Reports("push_mole_play").size(), 1u);
+
+    // An egg won during the mole game waits for it as well.
+    hud().ShowBreakEggPanel();
+    EXPECT_EQ(hud().breakEggRewardCount, 1);
+    takeBox("hitMousePanel");
+    StepSeconds(0.6);
+    EXPECT_TRUE(hud().IsPanelOpen("breakEggPanel"));
+    takeBox("breakEggPanel");
+    StepSeconds(1.0);
+    EXPECT_FALSE(hud().IsPanelOpen("breakEggPanel") || hud().IsPanelOpen("hitMousePanel"));
+    EXPECT_FALSE(CoinManager::sInstance->pauseGame);
+}
+
 TEST_F(SideGames, AChestRewardDrawnBeforeAQuitIsShownAgainAfterARestart) {
     hud().ShowHitMousePanel();
     hud().ShowBreakEggPanel();
