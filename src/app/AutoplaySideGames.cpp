@@ -55,13 +55,17 @@ void AutoplaySideGames::Tally() {
     MainMenu* hud = MainMenu::sInstance;
     if (!hud) return;
     if (GameObject* o = hud->PanelObject("hitMousePanel"))
-        if (auto* p = o->GetComponent<HitMousePanel>()) follow(o, p->totalMolesHit, mMolePanelId, mMolesSeen, mMolesHit);
+        if (auto* p = o->GetComponent<HitMousePanel>())
+            follow(o, p->totalMolesHit, mMolePanelId, mMolesSeen, mMolesHit);
     if (GameObject* o = hud->PanelObject("breakEggPanel"))
-        if (auto* p = o->GetComponent<BreakEggPanel>()) follow(o, p->eggsBroken, mEggPanelId, mEggsSeen, mEggsBroken);
+        if (auto* p = o->GetComponent<BreakEggPanel>())
+            follow(o, p->eggsBroken, mEggPanelId, mEggsSeen, mEggsBroken);
     if (GameObject* o = hud->PanelObject("collectKeyPanel"))
-        if (auto* p = o->GetComponent<CollectKeyPanel>()) follow(o, p->chestsOpened, mChestPanelId, mChestsSeen, mChestsOpened);
+        if (auto* p = o->GetComponent<CollectKeyPanel>())
+            follow(o, p->chestsOpened, mChestPanelId, mChestsSeen, mChestsOpened);
     if (GameObject* o = hud->PanelObject("lockThemePanel"))
-        if (auto* p = o->GetComponent<LockThemePanel>()) follow(o, p->switches, mThemePanelId, mSwitchesSeen, mThemeSwitches);
+        if (auto* p = o->GetComponent<LockThemePanel>())
+            follow(o, p->switches, mThemePanelId, mSwitchesSeen, mThemeSwitches);
 }
 
 bool AutoplaySideGames::BeforeFrame(double now) {
@@ -82,7 +86,8 @@ bool AutoplaySideGames::PlayMoles(double now) {
     if (panel->isStartGame) {
         if (now < mNextMoleTap) return true;
         for (const Handle<ClickMouseObj>& hole : panel->mouseObjList) {
-            if (!hole || hole->curState != ClickMouseObj::Jump || hole->curMouseType == ClickMouseObj::Bomb) continue;
+            if (!hole || hole->curState != ClickMouseObj::Jump || hole->curMouseType == ClickMouseObj::Bomb)
+                continue;
             mNextMoleTap = now + kMoleReaction;
             if (mBot.Uniform(0.0f, 1.0f) >= kMoleMissChance) mBot.Press(hole->gameObject());
             return true;
@@ -124,7 +129,8 @@ bool AutoplaySideGames::PlayEggs(double now) {
         if (std::find(broken.begin(), broken.end(), i) == broken.end()) whole.push_back(i);
     }
     if (!whole.empty()) {
-        const int pick = whole[static_cast<std::size_t>(mBot.Uniform(0.0f, 0.999f) * static_cast<float>(whole.size()))];
+        const int pick =
+            whole[static_cast<std::size_t>(mBot.Uniform(0.0f, 0.999f) * static_cast<float>(whole.size()))];
         mBot.Press(panel->eggs[pick].Get());
     }
     return true;
@@ -177,11 +183,15 @@ bool AutoplaySideGames::WhenIdle(double now) {
     MainMenu* hud = MainMenu::sInstance;
     if (!hud) return false;
     // The guide's highlighted button first, then the HUD's own once it is full.
-    if (NewbieCtrl* guide = NewbieCtrl::sInstance; guide && guide->activityCoinBtn && Shown(guide->activityCoinBtn->gameObject())) {
-        if (!ActivityCoinBtn::isThrow && mBot.Press(guide->activityCoinBtn->gameObject()->GetComponent<Button>())) return true;
+    if (NewbieCtrl* guide = NewbieCtrl::sInstance;
+        guide && guide->activityCoinBtn && Shown(guide->activityCoinBtn->gameObject())) {
+        if (!ActivityCoinBtn::isThrow &&
+            mBot.Press(guide->activityCoinBtn->gameObject()->GetComponent<Button>()))
+            return true;
     }
     const CoinCtrl* wallet = CoinCtrl::sInstance;
-    if (wallet && wallet->IsThrowSpecialCoin() && !ActivityCoinBtn::isThrow && mBot.Press(hud->activityCoinBtn.Get()))
+    if (wallet && wallet->IsThrowSpecialCoin() && !ActivityCoinBtn::isThrow &&
+        mBot.Press(hud->activityCoinBtn.Get()))
         return true;
     if (now < mNextChestLook) return false;
     mNextChestLook = now + kChestLookGap;

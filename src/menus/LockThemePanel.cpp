@@ -31,7 +31,8 @@ constexpr float kUnlockSeconds = 1.5f;
 
 const CTheme* Theme(int n) {
     const std::vector<CTheme>& themes = InitScene::themeDataList;
-    return n >= 1 && n <= static_cast<int>(themes.size()) ? &themes[static_cast<std::size_t>(n - 1)] : nullptr;
+    return n >= 1 && n <= static_cast<int>(themes.size()) ? &themes[static_cast<std::size_t>(n - 1)]
+                                                          : nullptr;
 }
 
 }  // namespace
@@ -62,26 +63,13 @@ void LockThemePanel::Read(const ComponentData& data) {
 void LockThemePanel::Awake() {
     if (mWired) return;
     mWired = true;
-    const std::pair<Handle<Button>*, void (LockThemePanel::*)()> actions[] = {
-        {&leftBtn, &LockThemePanel::OnLeftChange},
-        {&rightBtn, &LockThemePanel::OnRightChange},
-        {&okBtn, &LockThemePanel::OnClosePanel},
-        {&useBtn, &LockThemePanel::OnUseTheme},
-    };
-    for (const auto& [button, action] : actions) {
-        if (Button* b = button->Get()) {
-            b->onClick.AddListener([this, action = action] {
-                AudioManager::NormalButtonClick();
-                (this->*action)();
-            });
-        }
-    }
-    if (Button* b = closeBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::CloseButtonClick();
-            OnClosePanel();
-        });
-    }
+    PanelParts::OnClicks<LockThemePanel>(this, AudioManager::NormalButtonClick,
+                                         {{leftBtn, &LockThemePanel::OnLeftChange},
+                                          {rightBtn, &LockThemePanel::OnRightChange},
+                                          {okBtn, &LockThemePanel::OnClosePanel},
+                                          {useBtn, &LockThemePanel::OnUseTheme}});
+    PanelParts::OnClicks<LockThemePanel>(this, AudioManager::CloseButtonClick,
+                                         {{closeBtn, &LockThemePanel::OnClosePanel}});
 }
 
 bool LockThemePanel::IsUnlockTheme(int n) {
@@ -126,9 +114,11 @@ void LockThemePanel::SetTheme(int n) {
     const int browsable = std::max(1, std::min(static_cast<int>(themeSprList.size()), ThemeCount()));
     themeID = std::clamp(n, 1, browsable);
     const CTheme* theme = Theme(themeID);
-    if (Image* image = themeImage.Get(); image && theme && theme->ID >= 1 && theme->ID <= static_cast<int>(themeSprList.size()))
+    if (Image* image = themeImage.Get();
+        image && theme && theme->ID >= 1 && theme->ID <= static_cast<int>(themeSprList.size()))
         image->SetSprite(themeSprList[static_cast<std::size_t>(theme->ID - 1)]);
-    if (Text* text = nameText.Get()) text->SetText(theme ? LanguageCtrl::GetWordByKey(theme->nameID) : std::string());
+    if (Text* text = nameText.Get())
+        text->SetText(theme ? LanguageCtrl::GetWordByKey(theme->nameID) : std::string());
     const bool unlocked = IsUnlockTheme(themeID);
     const bool current = themeID == CurrentTheme();
     PanelParts::SetShown(useBtn, unlocked && !current);
@@ -138,9 +128,11 @@ void LockThemePanel::SetTheme(int n) {
     PanelParts::SetShown(lockObj, !unlocked);
     if (Text* text = lockDesc.Get(); text && theme) {
         text->SetText("<color=#f6e84fff>" + MoneyFormat::N0(static_cast<int64_t>(PointsBalance())) +
-                      "</color>/<color=#ffffffff>" + MoneyFormat::N0(static_cast<int64_t>(theme->needAmount)) + " " +
+                      "</color>/<color=#ffffffff>" +
+                      MoneyFormat::N0(static_cast<int64_t>(theme->needAmount)) + " " +
                       LanguageCtrl::GetWordByKey(TextKeys::kPointsWord) + "</color>");
-        if (RectTransform* icon = coinImage ? coinImage->gameObject()->GetComponent<RectTransform>() : nullptr)
+        if (RectTransform* icon =
+                coinImage ? coinImage->gameObject()->GetComponent<RectTransform>() : nullptr)
             icon->anchoredPosition.x = -0.5f * text->preferredWidth() + 42.0f - 50.0f - 10.0f;
     }
     PanelParts::SetShown(leftBtn, themeID != 1);

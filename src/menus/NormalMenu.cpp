@@ -136,8 +136,9 @@ void NormalMenu::UnlockActivityAni(int activityID) {
 }
 
 float NormalMenu::ProgressX(int balance, int needAmount) {
-    const float t = needAmount > 0 ? std::clamp(static_cast<float>(balance) / static_cast<float>(needAmount), 0.0f, 1.0f)
-                                   : 1.0f;
+    const float t = needAmount > 0
+                        ? std::clamp(static_cast<float>(balance) / static_cast<float>(needAmount), 0.0f, 1.0f)
+                        : 1.0f;
     return kProgressLeft + (kProgressRight - kProgressLeft) * t;
 }
 
@@ -155,7 +156,8 @@ void NormalMenu::CheckOldUser() {
     CoinCtrl* wallet = CoinCtrl::sInstance;
     if (!wallet) return;
     for (const LevelData& row : wallet->levelDataList) {
-        if (row.lockActivityID > 0 && row.level < wallet->newLevel) CoinCtrl::UnlockActivity(row.lockActivityID);
+        if (row.lockActivityID > 0 && row.level < wallet->newLevel)
+            CoinCtrl::UnlockActivity(row.lockActivityID);
     }
     PrefsStore::SetInt(kOldUserKey, 1);
     if (MainMenu* hud = MainMenu::sInstance) hud->CheckBtns();
@@ -184,7 +186,8 @@ void NormalMenu::UpdateActivity() {
             if (ani) ani->Play("MenuIdle");
             if (text)
                 text->SetText(i < static_cast<int>(unlockLevel.size())
-                                  ? "Lv" + std::to_string(unlockLevel[i]) + " " + LanguageCtrl::GetWordByKey(TextKeys::kLevelRequired)
+                                  ? "Lv" + std::to_string(unlockLevel[i]) + " " +
+                                        LanguageCtrl::GetWordByKey(TextKeys::kLevelRequired)
                                   : LanguageCtrl::GetWordByKey(TextKeys::kComingSoon));
         } else {
             PanelParts::SetShown(mask, true);
@@ -192,14 +195,16 @@ void NormalMenu::UpdateActivity() {
             UnlockActivityAni(activity);
             if (text) text->SetText(std::string());
         }
-        if (i < static_cast<int>(redPointList.size())) PanelParts::SetShown(redPointList[i], IsHasRedPoint(activity));
+        if (i < static_cast<int>(redPointList.size()))
+            PanelParts::SetShown(redPointList[i], IsHasRedPoint(activity));
     }
     Invoke(
         [this] {
             for (int i = 0; i < static_cast<int>(maskObjList.size()); ++i) {
                 if (!CoinCtrl::IsUnlockActivity(i + kFirstActivity)) continue;
                 PanelParts::SetShown(maskObjList[i], false);
-                if (i < static_cast<int>(unlockTextList.size()) && unlockTextList[i]) unlockTextList[i]->SetText(std::string());
+                if (i < static_cast<int>(unlockTextList.size()) && unlockTextList[i])
+                    unlockTextList[i]->SetText(std::string());
             }
         },
         kMaskCheckDelay);
@@ -223,13 +228,15 @@ void NormalMenu::UpdateNextTheme() {
     if (bg) bg->sizeDelta = kTallBG;
     const CTheme& theme = themes[static_cast<std::size_t>(found)];
     const int index = theme.ID - 2;
-    const std::string sprite =
-        index >= 0 && index < static_cast<int>(nextThemeSprList.size()) ? nextThemeSprList[index] : std::string();
+    const std::string sprite = index >= 0 && index < static_cast<int>(nextThemeSprList.size())
+                                   ? nextThemeSprList[index]
+                                   : std::string();
     if (Image* image = nextThemeImage1.Get()) image->SetSprite(sprite);
     if (Image* image = nextThemeImage2.Get()) image->SetSprite(sprite);
     if (Text* text = nextThemeNameText.Get()) text->SetText(LanguageCtrl::GetWordByKey(theme.nameID));
     PanelParts::SetShown(nextObj, true);
     if (RectTransform* marker = progressTheme ? progressTheme->GetComponent<RectTransform>() : nullptr)
         marker->anchoredPosition = {ProgressX(LockThemePanel::PointsBalance(), theme.needAmount), kProgressY};
-    if (Text* text = needCoinText.Get()) text->SetText(MoneyFormat::N0(static_cast<int64_t>(theme.needAmount)));
+    if (Text* text = needCoinText.Get())
+        text->SetText(MoneyFormat::N0(static_cast<int64_t>(theme.needAmount)));
 }

@@ -9,6 +9,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
+#include "sidegames/PanelParts.h"
 #include "ui/AudioManager.h"
 #include "ui/LanguageCtrl.h"
 
@@ -25,18 +26,10 @@ void UnlockThemePanel::Read(const ComponentData& data) {
 }
 
 void UnlockThemePanel::Awake() {
-    if (Button* b = nextBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::NormalButtonClick();
-            OnShowLockPanel();
-        });
-    }
-    if (Button* b = closeBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::CloseButtonClick();
-            OnClose();
-        });
-    }
+    PanelParts::OnClicks<UnlockThemePanel>(this, AudioManager::NormalButtonClick,
+                                           {{nextBtn, &UnlockThemePanel::OnShowLockPanel}});
+    PanelParts::OnClicks<UnlockThemePanel>(this, AudioManager::CloseButtonClick,
+                                           {{closeBtn, &UnlockThemePanel::OnClose}});
 }
 
 void UnlockThemePanel::SetTheme(int n) {
@@ -44,7 +37,8 @@ void UnlockThemePanel::SetTheme(int n) {
     if (n < 1 || n > static_cast<int>(themes.size())) return;
     themeID = n;
     const CTheme& theme = themes[static_cast<std::size_t>(n - 1)];
-    if (Image* image = themeImage.Get(); image && theme.ID >= 1 && theme.ID <= static_cast<int>(themeSprList.size()))
+    if (Image* image = themeImage.Get();
+        image && theme.ID >= 1 && theme.ID <= static_cast<int>(themeSprList.size()))
         image->SetSprite(themeSprList[static_cast<std::size_t>(theme.ID - 1)]);
     if (Text* text = nameText.Get()) text->SetText(LanguageCtrl::GetWordByKey(theme.nameID));
 }

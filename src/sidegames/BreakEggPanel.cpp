@@ -82,22 +82,12 @@ void BreakEggPanel::Awake() {
         if (Button* egg = eggs[i] ? eggs[i]->GetComponent<Button>() : nullptr)
             egg->onClick.AddListener([this, i] { OnBreakEgg(i); });
     }
-    const std::pair<Handle<Button>*, void (BreakEggPanel::*)()> actions[] = {
-        {&adBtn, &BreakEggPanel::OnWatchAd}, {&skipBtn, &BreakEggPanel::OnSkipAd}, {&okBtn, &BreakEggPanel::OnClickOk}};
-    for (const auto& [button, action] : actions) {
-        if (Button* b = button->Get()) {
-            b->onClick.AddListener([this, action = action] {
-                AudioManager::NormalButtonClick();
-                (this->*action)();
-            });
-        }
-    }
-    if (Button* b = closeBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::CloseButtonClick();
-            OnClose();
-        });
-    }
+    PanelParts::OnClicks<BreakEggPanel>(this, AudioManager::NormalButtonClick,
+                                        {{adBtn, &BreakEggPanel::OnWatchAd},
+                                         {skipBtn, &BreakEggPanel::OnSkipAd},
+                                         {okBtn, &BreakEggPanel::OnClickOk}});
+    PanelParts::OnClicks<BreakEggPanel>(this, AudioManager::CloseButtonClick,
+                                        {{closeBtn, &BreakEggPanel::OnClose}});
 }
 
 void BreakEggPanel::OnEnable() {
@@ -147,7 +137,8 @@ void BreakEggPanel::ResetEgg() {
         PlayEgg(i, "Egg1");
         if (Text* score = EggScore(i)) {
             score->SetText(std::string());
-            if (RectTransform* rect = score->gameObject()->GetComponent<RectTransform>()) rect->anchoredPosition = {0, 0};
+            if (RectTransform* rect = score->gameObject()->GetComponent<RectTransform>())
+                rect->anchoredPosition = {0, 0};
         }
     }
     for (int h = 0; h < kHammers; ++h) {
@@ -197,7 +188,8 @@ int BreakEggPanel::GetRandomScoreIndex() const {
     const bool sure = IsMustSuper80() && curScore < kGoodRound && roundID == 1;
     std::vector<int> candidates;
     for (int i = sure ? kSureFirstIndex : 0; i < kEggs; ++i) {
-        if (std::find(rewardIDList.begin(), rewardIDList.end(), i) == rewardIDList.end()) candidates.push_back(i);
+        if (std::find(rewardIDList.begin(), rewardIDList.end(), i) == rewardIDList.end())
+            candidates.push_back(i);
     }
     if (candidates.empty()) return 0;
     return candidates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
@@ -388,7 +380,9 @@ std::vector<int> BreakEggPanel::GetRewardIDs(int totalValue) {
             if (item == 5 && (!wallet || wallet->GetBreakEggKeyCount(2) < 1)) continue;
             fitting.push_back(item);
         }
-        return fitting.empty() ? -1 : fitting[static_cast<std::size_t>(Random::Range(0, static_cast<int>(fitting.size())))];
+        return fitting.empty()
+                   ? -1
+                   : fitting[static_cast<std::size_t>(Random::Range(0, static_cast<int>(fitting.size())))];
     };
     std::vector<int> amounts(itemValueList.size(), 0);
     for (int attempt = 0; attempt < 1000; ++attempt) {

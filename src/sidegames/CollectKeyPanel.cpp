@@ -65,18 +65,10 @@ void CollectKeyPanel::Read(const ComponentData& data) {
 void CollectKeyPanel::Awake() {
     if (mWired) return;
     mWired = true;
-    if (Button* b = closeBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::CloseButtonClick();
-            OnClosePanel();
-        });
-    }
-    if (Button* b = freeBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::NormalButtonClick();
-            OnWatchAdToFreeBox();
-        });
-    }
+    PanelParts::OnClicks<CollectKeyPanel>(this, AudioManager::CloseButtonClick,
+                                          {{closeBtn, &CollectKeyPanel::OnClosePanel}});
+    PanelParts::OnClicks<CollectKeyPanel>(this, AudioManager::NormalButtonClick,
+                                          {{freeBtn, &CollectKeyPanel::OnWatchAdToFreeBox}});
     for (int level = 1; level <= static_cast<int>(chestRows.size()); ++level) {
         if (Button* open = PanelParts::Find<Button>(chestRows[level - 1].Get(), "OpenBtn"))
             open->onClick.AddListener([this, level] { TryOpenBox(level); });
@@ -90,7 +82,8 @@ void CollectKeyPanel::UpdateUI() {
 }
 
 int CollectKeyPanel::HeldKeys(int keyLevel) {
-    return SideGameState::ReadChecked(PrefsEncoding::IndexedKey("collect_key_amount_", keyLevel), -1, -1, kMaxKeys);
+    return SideGameState::ReadChecked(PrefsEncoding::IndexedKey("collect_key_amount_", keyLevel), -1, -1,
+                                      kMaxKeys);
 }
 
 bool CollectKeyPanel::IsCanGetBox(int level) {
@@ -114,7 +107,8 @@ void CollectKeyPanel::UpdateItemList() {
 void CollectKeyPanel::UpdateRow(int level, GameObject& row) {
     for (int fly = 1; fly <= 2 * kFlySlots; ++fly)
         PanelParts::SetShown(PanelParts::FindObject(&row, "Fly" + std::to_string(fly)), false);
-    if (Image* box = PanelParts::Find<Image>(&row, "Box")) box->SetSprite(NormalResCtrl::TreasureBoxSprite(level, false));
+    if (Image* box = PanelParts::Find<Image>(&row, "Box"))
+        box->SetSprite(NormalResCtrl::TreasureBoxSprite(level, false));
     const CCollectKeyData* chest = ChestRow(level);
     GameObject* grid = PanelParts::FindObject(&row, "Keys");
     bool ready = chest != nullptr;
@@ -124,8 +118,9 @@ void CollectKeyPanel::UpdateRow(int level, GameObject& row) {
         for (int key = 1; key <= CCollectKeyData::kKeyLevels; ++key) {
             const int need = chest->needKeyAmount[key - 1];
             if (need <= 0) continue;
-            GameObject* cell = filled < cells.size() ? cells[filled]->gameObject()
-                                                     : Object::Instantiate(*keyCellTemplate, grid->transform());
+            GameObject* cell = filled < cells.size()
+                                   ? cells[filled]->gameObject()
+                                   : Object::Instantiate(*keyCellTemplate, grid->transform());
             ++filled;
             if (!cell) continue;
             cell->SetActive(true);
@@ -141,7 +136,8 @@ void CollectKeyPanel::UpdateRow(int level, GameObject& row) {
     PanelParts::SetShown(PanelParts::FindObject(&row, "Ready"), ready);
     PanelParts::SetShown(PanelParts::FindObject(&row, "NotReady"), !ready);
     if (Button* open = PanelParts::Find<Button>(&row, "OpenBtn")) open->SetInteractable(ready);
-    if (AnimationPlayer* ani = BoxAnimator(row)) ani->Play(ready ? "CollectKey_box_idle" : "Collect_box_Stop");
+    if (AnimationPlayer* ani = BoxAnimator(row))
+        ani->Play(ready ? "CollectKey_box_idle" : "Collect_box_Stop");
     if (Text* name = PanelParts::Find<Text>(&row, "Name"))
         name->SetText(LanguageCtrl::GetWordByKey(ready ? TextKeys::kChestReady : chest ? chest->nameID : 0));
 }
@@ -167,7 +163,8 @@ void CollectKeyPanel::TryOpenBox(int level) {
 }
 
 Routine CollectKeyPanel::IGetBoxAni(int level) {
-    Handle<GameObject> row = level <= static_cast<int>(chestRows.size()) ? chestRows[level - 1] : Handle<GameObject>{};
+    Handle<GameObject> row =
+        level <= static_cast<int>(chestRows.size()) ? chestRows[level - 1] : Handle<GameObject>{};
     if (row)
         if (AnimationPlayer* ani = BoxAnimator(*row)) ani->Play("CollectKey_box_Get");
     const CCollectKeyData* chest = ChestRow(level);
@@ -188,7 +185,8 @@ Routine CollectKeyPanel::IGetBoxAni(int level) {
             GameObject* object = PanelParts::FindObject(row.Get(), "Fly" + std::to_string(fly));
             if (object) {
                 object->SetActive(true);
-                if (Image* image = object->GetComponent<Image>()) image->SetSprite(NormalResCtrl::KeySprite(flying[slot].first));
+                if (Image* image = object->GetComponent<Image>())
+                    image->SetSprite(NormalResCtrl::KeySprite(flying[slot].first));
                 if (AnimationPlayer* ani = object->GetComponent<AnimationPlayer>())
                     ani->Play("CollectKey_Fly" + std::to_string(position));
             }
@@ -212,7 +210,8 @@ void CollectKeyPanel::OpenBox(int level) {
     ++chestsOpened;
     OnClosePanel();
     const int boxType = level == 1 ? kFirstChestBoxType : level;
-    if (MainMenu* hud = MainMenu::sInstance) hud->ShowKeyRewardPanel({}, boxType, KeyRewardPanel::kChestPanel);
+    if (MainMenu* hud = MainMenu::sInstance)
+        hud->ShowKeyRewardPanel({}, boxType, KeyRewardPanel::kChestPanel);
 }
 
 void CollectKeyPanel::OnClosePanel() {
@@ -240,7 +239,8 @@ int CollectKeyPanel::FreeAmount(int keyLevel) const {
 }
 
 int CollectKeyPanel::GetFreeType() const {
-    const int rotated = keyLevelOrderArray[static_cast<std::size_t>(lastFreeKeyLevelIndex) % keyLevelOrderArray.size()];
+    const int rotated =
+        keyLevelOrderArray[static_cast<std::size_t>(lastFreeKeyLevelIndex) % keyLevelOrderArray.size()];
     if (LeftAds(rotated) > 0) return rotated;
     for (int level : {1, 2, 3}) {
         if (LeftAds(level) > 0) return level;

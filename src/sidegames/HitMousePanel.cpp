@@ -40,7 +40,8 @@ HitMousePanel::HitMousePanel() {
 
 void HitMousePanel::Read(const ComponentData& data) {
     hitMouseData.clear();
-    if (const nlohmann::json& rows = data.Json().value("hitMouseData", nlohmann::json::array()); rows.is_array()) {
+    if (const nlohmann::json& rows = data.Json().value("hitMouseData", nlohmann::json::array());
+        rows.is_array()) {
         for (const nlohmann::json& row : rows) {
             if (!row.is_object()) continue;
             hitMouseData.push_back(
@@ -79,26 +80,13 @@ void HitMousePanel::Read(const ComponentData& data) {
 void HitMousePanel::Awake() {
     if (mWired) return;
     mWired = true;
-    const std::pair<Handle<Button>*, void (HitMousePanel::*)()> actions[] = {
-        {&startBtn, &HitMousePanel::OnStartGame},
-        {&adBtn, &HitMousePanel::OnWatchAd},
-        {&thanksBtn, &HitMousePanel::OnThanks},
-        {&finalBtn, &HitMousePanel::OnFinalConfirm},
-    };
-    for (const auto& [button, action] : actions) {
-        if (Button* b = button->Get()) {
-            b->onClick.AddListener([this, action = action] {
-                AudioManager::NormalButtonClick();
-                (this->*action)();
-            });
-        }
-    }
-    if (Button* b = closeBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::CloseButtonClick();
-            OnClose();
-        });
-    }
+    PanelParts::OnClicks<HitMousePanel>(this, AudioManager::NormalButtonClick,
+                                        {{startBtn, &HitMousePanel::OnStartGame},
+                                         {adBtn, &HitMousePanel::OnWatchAd},
+                                         {thanksBtn, &HitMousePanel::OnThanks},
+                                         {finalBtn, &HitMousePanel::OnFinalConfirm}});
+    PanelParts::OnClicks<HitMousePanel>(this, AudioManager::CloseButtonClick,
+                                        {{closeBtn, &HitMousePanel::OnClose}});
     CollectHoles();
 }
 
@@ -195,7 +183,8 @@ void HitMousePanel::Wave() {
     for (int i = 0; i < static_cast<int>(mouseObjList.size()); ++i) {
         const ClickMouseObj* hole = mouseObjList[i].Get();
         if (!hole || !hole->IsFree()) continue;
-        const bool usedLast = std::find(lastPopMouseList.begin(), lastPopMouseList.end(), i) != lastPopMouseList.end();
+        const bool usedLast =
+            std::find(lastPopMouseList.begin(), lastPopMouseList.end(), i) != lastPopMouseList.end();
         (usedLast ? recent : fresh).push_back(i);
     }
     if (amount > kReuseAboveWave) {

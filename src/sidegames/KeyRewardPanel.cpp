@@ -63,26 +63,19 @@ void KeyRewardPanel::Read(const ComponentData& data) {
 void KeyRewardPanel::Awake() {
     if (mWired) return;
     mWired = true;
-    if (Button* b = passBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::NormalButtonClick();
-            OnClickPass();
-        });
-    }
+    PanelParts::OnClicks<KeyRewardPanel>(this, AudioManager::NormalButtonClick,
+                                         {{passBtn, &KeyRewardPanel::OnClickPass}});
     // The chest is the player's either way: closing collects it too.
-    if (Button* b = closeBtn.Get()) {
-        b->onClick.AddListener([this] {
-            AudioManager::CloseButtonClick();
-            OnClickPass();
-        });
-    }
+    PanelParts::OnClicks<KeyRewardPanel>(this, AudioManager::CloseButtonClick,
+                                         {{closeBtn, &KeyRewardPanel::OnClickPass}});
 }
 
 int KeyRewardPanel::RewardNameKey(int index) {
     static constexpr int keys[kRewardEntries] = {
-        TextKeys::kRewardCoins,    TextKeys::kRewardShake,  TextKeys::kRewardWall,  TextKeys::kRewardTenCoin,
-        TextKeys::kRewardKey,      TextKeys::kRewardKey,    TextKeys::kRewardKey,   TextKeys::kRewardKey,
-        TextKeys::kRewardKey,      TextKeys::kRewardSmallExp, TextKeys::kRewardBigExp, TextKeys::kRewardSlotChance,
+        TextKeys::kRewardCoins,    TextKeys::kRewardShake,  TextKeys::kRewardWall,
+        TextKeys::kRewardTenCoin,  TextKeys::kRewardKey,    TextKeys::kRewardKey,
+        TextKeys::kRewardKey,      TextKeys::kRewardKey,    TextKeys::kRewardKey,
+        TextKeys::kRewardSmallExp, TextKeys::kRewardBigExp, TextKeys::kRewardSlotChance,
         TextKeys::kRewardEgg,      TextKeys::kRewardMole,   TextKeys::kRewardMystery};
     return index >= 0 && index < kRewardEntries ? keys[index] : 0;
 }
@@ -93,7 +86,8 @@ std::vector<Vector2> KeyRewardPanel::Layout(int count) {
     for (int i = 0; i < count; ++i) {
         const int row = i / kPerRow;
         const int inRow = std::min(kPerRow, count - row * kPerRow);
-        const float x = (static_cast<float>(i % kPerRow) - 0.5f * static_cast<float>(inRow - 1)) * kCellStep.x;
+        const float x =
+            (static_cast<float>(i % kPerRow) - 0.5f * static_cast<float>(inRow - 1)) * kCellStep.x;
         const float y = (0.5f * static_cast<float>(rows - 1) - static_cast<float>(row)) * kCellStep.y;
         slots.push_back({x, y});
     }
@@ -105,8 +99,10 @@ void KeyRewardPanel::UpdateRewardUI(int boxTypeAsked, int panelTypeAsked) {
     if (reward.amounts.empty()) {
         const std::optional<std::vector<int>> drawn = TreasureRewardCtrl::GetTreasureReward(boxTypeAsked);
         if (!drawn || static_cast<int>(drawn->size()) != kRewardEntries) {
-            // Shipped tables hold a row for every box type; without one nothing is owed and the board goes on.
-            Debug::LogWarning("no treasure row for box type " + std::to_string(boxTypeAsked) + "; nothing to pay");
+            // Shipped tables hold a row for every box type; without one nothing is owed and the board goes
+            // on.
+            Debug::LogWarning("no treasure row for box type " + std::to_string(boxTypeAsked) +
+                              "; nothing to pay");
             gameObject()->SetActive(false);
             if (MainMenu* hud = MainMenu::sInstance) hud->TryShowNextBreakEgg();
             return;
@@ -164,7 +160,8 @@ void KeyRewardPanel::FillCells() {
             icon->SetSprite(key ? NormalResCtrl::KeySprite(index - kFirstKeyEntry + 1)
                                 : NormalResCtrl::RewardItemSprite(index + 1));
         if (Text* text = PanelParts::Find<Text>(cell, "Amount")) text->SetText("×" + std::to_string(amount));
-        if (Text* text = PanelParts::Find<Text>(cell, "Name")) text->SetText(LanguageCtrl::GetWordByKey(RewardNameKey(index)));
+        if (Text* text = PanelParts::Find<Text>(cell, "Name"))
+            text->SetText(LanguageCtrl::GetWordByKey(RewardNameKey(index)));
         PlaceAt(cell, start);
         cell->SetActive(false);
         mCells.emplace_back(cell);

@@ -30,9 +30,9 @@ public:
     // Answers the HUD's "UpdateRewardUI" message with the HUD's box and panel type.
     KeyRewardPanel();
 
-    // Scene settings: "passBtn", "closeBtn" (collects as pass does), "finishText" (shown once the pass button works), "boxClosed",
-    // "boxOpen" (images), "boxAni", "startPoint" (where rewards fly from), "rewardGrid" (their
-    // parent), "cellTemplate" (a hidden cell with "Icon", "Amount" and "Name").
+    // Scene settings: "passBtn", "closeBtn" (collects as pass does), "finishText" (shown once the pass button
+    // works), "boxClosed", "boxOpen" (images), "boxAni", "startPoint" (where rewards fly from), "rewardGrid"
+    // (their parent), "cellTemplate" (a hidden cell with "Icon", "Amount" and "Name").
     void Read(const ComponentData& data) override;
     void Awake() override;
 

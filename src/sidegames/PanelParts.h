@@ -1,11 +1,14 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/Button.h"
 
 // Small helpers the side-game panels share for reaching the widgets of their cells.
 namespace PanelParts {
@@ -34,6 +37,20 @@ void SetShown(const Handle<T>& handle, bool shown) {
             target->SetActive(shown);
         else
             target->gameObject()->SetActive(shown);
+    }
+}
+
+// Each button plays the sound, then runs its action on owner.
+template <class Owner>
+void OnClicks(Owner* owner, void (*sound)(),
+              std::initializer_list<std::pair<Handle<Button>, void (Owner::*)()>> actions) {
+    for (const auto& [button, action] : actions) {
+        if (Button* b = button.Get()) {
+            b->onClick.AddListener([owner, sound, action = action] {
+                sound();
+                (owner->*action)();
+            });
+        }
     }
 }
 

@@ -71,7 +71,8 @@ SideGameState::PendingReward SideGameState::GetPendingReward() {
     reward.boxType = ReadChecked(kRewardBoxKey, 0, 1, kMaxBoxType);
     reward.panelType = ReadChecked(kRewardPanelKey, 0, 1, 3);
     if (!sound || reward.boxType == 0 || reward.panelType == 0) {
-        Debug::LogWarning("stored chest reward '" + PrefsStore::GetString(kRewardKey) + "' is damaged; dropped");
+        Debug::LogWarning("stored chest reward '" + PrefsStore::GetString(kRewardKey) +
+                          "' is damaged; dropped");
         ClearPendingReward();
         return {};
     }

@@ -6,12 +6,12 @@
 
 #include "SideGameWorld.h"
 #include "board/CoinSpawner.h"
+#include "core/InitScene.h"
 #include "menus/ActivityCoinBtn.h"
 #include "menus/LockThemePanel.h"
 #include "menus/NewbieCtrl.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
-#include "core/InitScene.h"
 #include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
 #include "sidegames/BreakEggPanel.h"
@@ -31,7 +31,8 @@ protected:
     // Waits for the reward panel's reveal, presses pass and returns what it paid.
     std::vector<int> CollectReward() {
         KeyRewardPanel* reward = Panel<KeyRewardPanel>("keyRewardPanel");
-        EXPECT_TRUE(reward && StepUntil([&] { return hud().IsPanelOpen("keyRewardPanel") && reward->isFinish; }, 5.0))
+        EXPECT_TRUE(reward &&
+                    StepUntil([&] { return hud().IsPanelOpen("keyRewardPanel") && reward->isFinish; }, 5.0))
             << "the reward panel reveals its chest";
         if (!reward) return {};
         const std::vector<int> shown = reward->curRewardList;
@@ -66,7 +67,8 @@ TEST_F(SideGames, MoleRoundFromOpenToBoxCountsHitsAndPaysOnce) {
                                  : mole->gameScore >= mole->Box2NeedScore ? 2
                                                                           : 1);
     // A taken box opens in the reward panel and pays into the purse once.
-    ASSERT_TRUE(StepUntil([&] { return mole->upgradeView->activeInHierarchy() || mole->finalView->activeInHierarchy(); }, 3.0));
+    ASSERT_TRUE(StepUntil(
+        [&] { return mole->upgradeView->activeInHierarchy() || mole->finalView->activeInHierarchy(); }, 3.0));
     const int box = mole->curBoxLevel;
     ASSERT_TRUE(Click(mole->upgradeView->activeInHierarchy() ? mole->thanksBtn.Get() : mole->finalBtn.Get()));
     const int before = wallet().curCoinAmount;
@@ -107,7 +109,8 @@ TEST_F(SideGames, ChestOpensWithItsKeysAndPaysIntoThePurseOnce) {
     for (int entry = 4; entry <= 8; ++entry)
         keysPaid += paid[entry];
     const Reported keys = Reports("push_key_get");
-    EXPECT_EQ(static_cast<int>(std::count_if(keys.begin(), keys.end(), [](const auto& r) { return r.second == "4"; })),
+    EXPECT_EQ(static_cast<int>(
+                  std::count_if(keys.begin(), keys.end(), [](const auto& r) { return r.second == "4"; })),
               keysPaid)
         << "one key report per key, tab = chest panel type + 2";
     EXPECT_FALSE(SideGameState::HasPendingReward());
@@ -128,11 +131,13 @@ TEST_F(SideGames, AnEggGameQueuedBehindTheMoleFollowsItsReward) {
         Click(eggs->eggs[egg].Get());
     EXPECT_EQ(eggs->breakEggCount, 3) << "a broken egg and a fourth tap do nothing";
     EXPECT_EQ(eggs->breakEggIDList, (std::vector<int>{0, 4, 8}));
-    ASSERT_TRUE(StepUntil([&] { return eggs->upgradePart->activeInHierarchy() || eggs->finalPart->activeInHierarchy(); }, 8.0));
+    ASSERT_TRUE(StepUntil(
+        [&] { return eggs->upgradePart->activeInHierarchy() || eggs->finalPart->activeInHierarchy(); }, 8.0));
     Click(eggs->upgradePart->activeInHierarchy() ? eggs->skipBtn.Get() : eggs->okBtn.Get());
     const std::vector<int> paid = CollectReward();
     EXPECT_EQ(paid[0] % 5, 0) << "egg coins come in fives";
-    EXPECT_GE(std::count_if(paid.begin(), paid.end(), [](int a) { return a > 0; }), 2) << "never a single kind";
+    EXPECT_GE(std::count_if(paid.begin(), paid.end(), [](int a) { return a > 0; }), 2)
+        << "never a single kind";
     EXPECT_EQ(Reports("push_egg_play").size(), 1u);
 }
 
@@ -190,7 +195,8 @@ TEST_F(SideGames, AChestRewardDrawnBeforeAQuitIsShownAgainAfterARestart) {
     EXPECT_EQ(reward->curRewardList, owed) << "the same chest, not a new draw";
     EXPECT_TRUE(CoinManager::sInstance->pauseGame);
     CollectReward();
-    EXPECT_TRUE(StepUntil([&] { return hud().IsPanelOpen("breakEggPanel"); }, 2.0)) << "the queued egg game survived too";
+    EXPECT_TRUE(StepUntil([&] { return hud().IsPanelOpen("breakEggPanel"); }, 2.0))
+        << "the queued egg game survived too";
 }
 
 TEST_F(SideGames, SwitchingThemeLoadsItsBoardWithPurseLevelAndPieces) {
@@ -243,8 +249,9 @@ TEST_F(SideGames, TheGuideWalksAFreshPlayerOnceAndNeverAgain) {
     EXPECT_EQ(wallet().specialCoinN, 0) << "the special piece was thrown";
     EXPECT_EQ(PrefsStore::GetInt("cur_activity_coin_ID", 1), 2) << "the mole piece is next";
     Boot("Theme1");
-    for (const Handle<GameObject>* overlay : {&NewbieCtrl::sInstance->maskObj, &NewbieCtrl::sInstance->maskObj2,
-                                              &NewbieCtrl::sInstance->maskObjFirst})
+    for (const Handle<GameObject>* overlay :
+         {&NewbieCtrl::sInstance->maskObj, &NewbieCtrl::sInstance->maskObj2,
+          &NewbieCtrl::sInstance->maskObjFirst})
         EXPECT_FALSE((*overlay)->activeInHierarchy()) << "a finished guide stays away";
 }
 
