@@ -7,12 +7,14 @@
 #include "core/InitScene.h"
 #include "core/Loading.h"
 #include "menus/NewbieCtrl.h"
+#include "money/MoneyComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "product/ProductComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
+#include "shop/ShopComponents.h"
 #include "sidegames/SideGameComponents.h"
 #include "ui/UiComponents.h"
 
@@ -30,6 +32,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
+    RegisterMoneyComponents(registry);
+    RegisterShopComponents(registry);
     RegisterSideGameComponents(registry);
     RegisterProductComponents(registry);
 }
