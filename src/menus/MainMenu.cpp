@@ -157,6 +157,13 @@ bool MainMenu::IsPanelOpen(const std::string& panelName) const {
     return openPanels.contains(panelName);
 }
 
+bool MainMenu::IsAnyPanelOpen() const {
+    for (const char* panel : kPanelNames) {
+        if (IsPanelOpen(panel)) return true;
+    }
+    return false;
+}
+
 int MainMenu::PanelRequests(const std::string& panelName) const {
     const auto found = panelRequests.find(panelName);
     return found == panelRequests.end() ? 0 : found->second;

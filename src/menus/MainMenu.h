@@ -56,6 +56,8 @@ public:
     void OpenPanel(const std::string& panelName);
     void ClosePanel(const std::string& panelName);
     bool IsPanelOpen(const std::string& panelName) const;
+    // Some panel of the HUD is open over the board.
+    bool IsAnyPanelOpen() const;
     // How often a panel was asked for by the HUD's openers.
     int PanelRequests(const std::string& panelName) const;
     GameObject* PanelObject(const std::string& panelName) const;

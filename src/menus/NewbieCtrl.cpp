@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menus/ActivityCoinBtn.h"
+#include "menus/MainMenu.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/PrefsStore.h"
@@ -57,6 +58,14 @@ void NewbieCtrl::Read(const ComponentData& data) {
 
 void NewbieCtrl::Awake() {
     sInstance = this;
+}
+
+void NewbieCtrl::LateUpdate() {
+    if (GetNewBieStep() != 0) return;
+    const MainMenu* hud = MainMenu::sInstance;
+    const bool covered = hud && hud->IsAnyPanelOpen();
+    PanelParts::SetShown(maskObj2, !covered);
+    PanelParts::SetShown(maskObjFirst, !covered);
 }
 
 void NewbieCtrl::OnDestroy() {

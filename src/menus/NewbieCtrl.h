@@ -24,6 +24,8 @@ public:
     // "newbieObj1", the guide's copies "wallBtn" and "activityCoinBtn".
     void Read(const ComponentData& data) override;
     void Awake() override;
+    // The tap hint steps aside while a panel covers the board.
+    void LateUpdate() override;
     void OnDestroy() override;
 
     // At the board start: the step's overlay.

@@ -101,10 +101,11 @@ KEY_GRID_X = -60
 
 def key_cell():
     return node("KeyCellTemplate", [rect(KEY_CELL), {"type": "Image", "sprite": "panel_cell_blue",
-                                                      "raycastTarget": False}, {"type": "KeyItemObj"}],
+                                                      "raycastTarget": False},
+                                     {"type": "KeyItemObj", "finishColor": "#1B8A2E", "unFinishColor": "#24406B"}],
                 [image("Key", "key_1", (90, 90), (0, 22)),
                  image("Lock", "icon_lock", (56, 56), (0, 22)),
-                 text("Count", (116, 44), (0, -48), font=34, value="0/0"),
+                 text("Count", (116, 44), (0, -48), font=34, color="#24406B", value="0/0"),
                  image("Done", "icon_check", (44, 44), (40, 50))], active=False)
 
 
@@ -123,7 +124,7 @@ def chest_row(level, y):
                  node("Box", [rect((180, 180), (-340, 0)),
                               {"type": "Image", "sprite": "box_close_%d" % level, "raycastTarget": False},
                               animator("sidegames", "Collect_box_Stop")]),
-                 text("Name", (400, 56), (KEY_GRID_X, 82), font=38, color="#FFE27A"),
+                 text("Name", (400, 56), (KEY_GRID_X, 82), font=38, color="#7A3E10"),
                  node("Keys", [rect((400, 150), (KEY_GRID_X, -22)),
                                {"type": "GridLayoutGroup", "cellSize": list(KEY_CELL), "spacing": [10, 0],
                                 "columns": 3, "centerRows": True}]),
@@ -134,14 +135,14 @@ def collect_key_panel():
     rows = [chest_row(level, 560 - (level - 1) * 245) for level in range(1, 6)]
     free = node("FreeKeys", [rect((900, 220), (0, -690)), {"type": "Image", "sprite": "panel_cell_blue",
                                                            "raycastTarget": False}],
-                [text("Title", (380, 60), (-230, 60), key=2092, font=40, color="#FFE27A"),
+                [text("Title", (380, 60), (-230, 60), key=2092, font=40, color="#24406B"),
                  image("KeyIcon", "key_1", (110, 110), (-330, -30)),
-                 text("Amount", (160, 70), (-190, -30), font=48, value="x1"),
+                 text("Amount", (160, 70), (-190, -30), font=48, color="#24406B", value="x1"),
                  button("FreeBtn", "button_purple", (330, 120), (230, 10), label_key=2014, font=44,
                         icon=("icon_video", (70, 70), (-115, 0))),
                  button("FreeGreyBtn", "button_grey", (330, 120), (230, 10), label_key=2014, font=44,
                         icon=("icon_clock", (70, 70), (-115, 0)), active=False),
-                 text("Time", (330, 50), (230, -80), font=34, value="")])
+                 text("Time", (330, 50), (230, -80), font=34, color="#24406B", value="")])
     children = [close_button(CHEST_PANEL),
                 text("Title", (700, 110), (0, 770), key=2090, font=64, color="#FFE27A")] + rows + [free,
                                                                                                    key_cell()]
