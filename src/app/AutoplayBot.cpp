@@ -201,12 +201,13 @@ void AutoplayBot::BeforeFrame(double now) {
     if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
     // The game's own panels (a level-up, a rating request) open over an item panel the bot opened, and
     // take its clicks: the one on top is answered first.
-    if (TakeSuperShake(now) || ClosePanelWhenRead(now) || UseItemPanel(now) || mProduct.BeforeFrame(now))
+    if (mSideGames.BeforeFrame(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || UseItemPanel(now) ||
+        mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (OpenItemPanelNowAndThen(now)) return;
+    if (mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now)) return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.
