@@ -16,6 +16,7 @@
 #include "platform/outside/AdOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/Text.h"
@@ -43,6 +44,21 @@ bool Shown(const GameObject* object) {
 
 bool Shown(const Button* button) {
     return button && button->gameObject()->activeInHierarchy();
+}
+
+// Whether another panel lies over the widget, so a click on it lands there instead: the game opens
+// its own panels (a level-up, a rating request) over the one being read, and the top one is answered
+// first.
+bool Covered(const GameObject* widget) {
+    const EventSystem* events = EventSystem::Find();
+    const RectTransform* rect = Shown(widget) ? widget->GetComponent<RectTransform>() : nullptr;
+    if (!events || !rect) return false;
+    const GameObject* hit = events->Raycast(rect->ScreenRect().center());
+    return hit && hit != widget && !hit->transform()->IsChildOf(widget->transform());
+}
+
+bool Covered(const Button* button) {
+    return button && Covered(button->gameObject());
 }
 
 // An advert offers its close button once its countdown has run out.
@@ -131,6 +147,7 @@ bool AutoplayBot::UseItemPanel(double now) {
         if (!hud->IsPanelOpen(name)) continue;
         GameObject* object = hud->PanelObject(name);
         ItemPanel* panel = object ? object->GetComponent<ItemPanel>() : nullptr;
+        if (panel && Covered(panel->closeBtn.Get())) return false;
         if (!panel || !ReadyToPress(object, now)) return true;
         // Free first, then an owned use, else an advert; an item still active is left for later.
         if (mPresses < kPressesBeforeClose) {
@@ -152,6 +169,7 @@ bool AutoplayBot::TakeSuperShake(double now) {
     if (!hud || !hud->IsPanelOpen("superShakePanel")) return false;
     GameObject* object = hud->PanelObject("superShakePanel");
     SuperShakePanel* panel = object ? object->GetComponent<SuperShakePanel>() : nullptr;
+    if (panel && (Covered(panel->thanksBtn.Get()) || Covered(panel->closeBtn.Get()))) return false;
     if (!panel || !ReadyToPress(object, now)) return true;
     // Doubled by an advert about every other time; an advert that did not come leaves the plain reward.
     if (mPresses == 0 && Uniform(0.0f, 1.0f) < 0.5f && Press(panel->adBtn.Get())) {
@@ -178,7 +196,7 @@ bool AutoplayBot::ClosePanelWhenRead(double now) {
         if (!hud->IsPanelOpen(name)) continue;
         GameObject* panel = hud->PanelObject(name);
         Transform* close = panel ? panel->transform()->Find("Panel/CloseBtn") : nullptr;
-        if (!close || !Shown(close->gameObject())) continue;
+        if (!close || !Shown(close->gameObject()) || Covered(close->gameObject())) continue;
         if (ReadyToPress(panel, now)) Press(close->gameObject());
         return true;
     }
@@ -199,9 +217,7 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 
 void AutoplayBot::BeforeFrame(double now) {
     if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
-    // The game's own panels (a level-up, a rating request) open over an item panel the bot opened, and
-    // take its clicks: the one on top is answered first.
-    if (mSideGames.BeforeFrame(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || UseItemPanel(now) ||
+    if (mSideGames.BeforeFrame(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
         mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
