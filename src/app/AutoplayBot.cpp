@@ -9,6 +9,7 @@
 #include "menus/ItemPanel.h"
 #include "menus/MainMenu.h"
 #include "menus/SuperShakePanel.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerEvent.h"
@@ -58,7 +59,12 @@ bool AdvertOver(const GameObject& overlay) {
 
 AutoplayBot::AutoplayBot(std::uint64_t seed)
     : mRandom(seed, 0x626f74ULL),
-      mProduct([this](const Button* button) { return Press(button); }, seed) {}
+      mProduct([this](const Button* button) { return Press(button); }, seed),
+      mScreens([this](const Button* button) { return Press(button); },
+               [](bool hasFocus) {
+                   if (Engine* engine = Engine::Current()) engine->SetFocus(hasFocus);
+               },
+               seed) {}
 
 float AutoplayBot::Uniform(float low, float high) {
     const float unit = static_cast<float>(mRandom.Next() >> 8) / static_cast<float>(1u << 24);
@@ -197,8 +203,9 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
+    mScreens.Track();
     if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
-        mProduct.BeforeFrame(now))
+        mProduct.BeforeFrame(now) || mScreens.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoplayProduct.h"
+#include "app/AutoplayScreens.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -49,6 +50,8 @@ public:
     int advertsClosed() const { return mAdvertsClosed; }
     // What it did on the product-prize screen.
     const AutoplayProduct& product() const { return mProduct; }
+    // The screens it opened and came back from, and its trips to the background.
+    const AutoplayScreens& screens() const { return mScreens; }
 
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
@@ -81,4 +84,5 @@ private:
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
+    AutoplayScreens mScreens;
 };
