@@ -59,6 +59,7 @@ bool AdvertOver(const GameObject& overlay) {
 
 AutoplayBot::AutoplayBot(std::uint64_t seed)
     : mRandom(seed, 0x626f74ULL),
+      mLuckyDraw(seed),
       mProduct([this](const Button* button) { return Press(button); }, seed),
       mScreens([this](const Button* button) { return Press(button); },
                [](bool hasFocus) {
@@ -204,8 +205,9 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 
 void AutoplayBot::BeforeFrame(double now) {
     mScreens.Track();
-    if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
-        mProduct.BeforeFrame(now) || mScreens.BeforeFrame(now))
+    if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
+    if (UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now) ||
+        mScreens.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;

@@ -76,7 +76,7 @@ const WalkCase kWalks[] = {
 // reward popups that close when tapped.
 bool LeadsBack(const std::string& name) {
     static const std::set<std::string> kBack = {"CloseBtn", "Close", "HomeBtn", "OkBtn", "OKBtn", "ThanksBtn",
-                                                "ProductPrizePopup"};
+                                                "NoBtn", "ProductPrizePopup"};
     return kBack.count(name) > 0;
 }
 
@@ -91,9 +91,7 @@ struct KnownGap {
     const char* button;
     const char* missing;
 };
-const KnownGap kKnownGaps[] = {
-    {"LDBtn", "the lucky-draw screen has no content yet and so no way back to the board"},
-};
+const std::vector<KnownGap> kKnownGaps = {};
 
 const KnownGap* FindGap(const std::string& name) {
     for (const KnownGap& gap : kKnownGaps)
