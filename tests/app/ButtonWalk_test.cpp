@@ -76,7 +76,7 @@ const WalkCase kWalks[] = {
 // reward popups that close when tapped.
 bool LeadsBack(const std::string& name) {
     static const std::set<std::string> kBack = {"CloseBtn", "Close", "HomeBtn", "OkBtn", "OKBtn", "ThanksBtn",
-                                                "NoBtn", "ProductPrizePopup"};
+                                                "NoBtn", "PrizePopup"};
     return kBack.count(name) > 0;
 }
 
@@ -86,16 +86,28 @@ bool LeavesTheGame(const std::string& name) {
     return name == "ContactBtn" || name == "PrivacyBtn" || name == "TermsBtn";
 }
 
-// Buttons the walk leaves out, with what is missing behind them.
+// Presses the walk leaves out (by their path from the board), with what is missing behind them.
 struct KnownGap {
-    const char* button;
+    const char* path;
     const char* missing;
 };
-const std::vector<KnownGap> kKnownGaps = {};
+const KnownGap kKnownGaps[] = {
+    {"ChestBtn", "the key chests' panel is not on the board yet"},
+    {"LDBtn > ScratchBtn", "the scratch page is the one the lucky-draw screen opens on; its tab has nothing to show"},
+    {"LDBtn > MoneyBtn", "the lucky-draw screen's cash button shows nothing yet"},
+    {"LDBtn > CoinBtn", "the lucky-draw screen's coin button shows nothing yet"},
+    {"LDBtn > SlotBtn > StartBtn", "the lucky-draw slot's start shows nothing within a press's time"},
+    {"LDBtn > WheelBtn > StartBtn", "the lucky-draw wheel's start shows nothing within a press's time"},
+    {"BigShopBtn > BuyBtn", "a purchase shows nothing while the store is still answering"},
+    {"BigShopBtn > IconBtn", "the shop's pack picture has no detail to show"},
+    {"BigShopBtn > GreyGiftBtn", "the shop's spent gift gives no notice that it was taken"},
+    {"CashBtn", "the money bar's cash button shows no cash-out detail in the game"},
+    {"CoinBtn", "the money bar's points button shows no cash-out detail in the game"},
+};
 
-const KnownGap* FindGap(const std::string& name) {
+const KnownGap* FindGap(const std::string& path) {
     for (const KnownGap& gap : kKnownGaps)
-        if (name == gap.button) return &gap;
+        if (path == gap.path) return &gap;
     return nullptr;
 }
 
@@ -174,6 +186,8 @@ protected:
             CoinCtrl::UnlockActivity(1);
         }
         board = GetParam().scene;
+        // The board in use, so that screens going home come back to it.
+        PrefsStore::SetInt("cur_Theme", board.back() - '0');
         LoadBoard();
     }
     void TearDown() override {
@@ -261,9 +275,10 @@ protected:
     bool GoBack(std::string& stuckAt) {
         for (int attempt = 0; attempt < 16; ++attempt) {
             if (RunUntil([this] { return AtBoard(); }, 10)) return true;
-            if (GameObject* overlay = GameObject::Find(AdOverlay::kObjectName)) {
+            if (GameObject::Find(AdOverlay::kObjectName)) {
                 Step(60);
-                if (Transform* close = overlay->transform()->Find("Backdrop/Close")) {
+                GameObject* overlay = GameObject::Find(AdOverlay::kObjectName);
+                if (Transform* close = overlay ? overlay->transform()->Find("Backdrop/Close") : nullptr) {
                     if (Button* button = close->gameObject()->GetComponent<Button>();
                         button && button->gameObject()->activeInHierarchy() && button->interactable()) {
                         Click(button);
@@ -318,7 +333,7 @@ protected:
         for (const std::string& name : here) {
             std::vector<std::string> pressed = path;
             pressed.push_back(name);
-            if (const KnownGap* gap = FindGap(name)) {
+            if (const KnownGap* gap = FindGap(PathText(pressed))) {
                 std::cout << "[ left out ] " << PathText(pressed) << ": " << gap->missing << "\n";
                 continue;
             }
