@@ -220,15 +220,15 @@ def box_levels(prefix, y, size=180, spacing=230):
 def hit_mouse_panel():
     upgrade = node("UpgradeView", [rect((900, 760), (0, -60)), {"type": "Image", "sprite": "panel_purple",
                                                                 "raycastTarget": True}],
-                   [text("Title", (700, 90), (0, 300), key=2098, font=56, color="#FFE27A"),
-                    text("Score", (400, 90), (0, 210), font=72, value="0")] + box_levels("Box", 40) +
+                   [text("Title", (700, 90), (0, 300), key=2098, font=56, color="#5A3A8A"),
+                    text("Score", (400, 90), (0, 210), font=72, color="#C05A00", value="0")] + box_levels("Box", 40) +
                    [button("AdBtn", "button_purple", (600, 130), (0, -160), label_key=2099, font=40,
                            icon=("icon_video", (80, 80), (-230, 0))),
                     button("ThanksBtn", "button_green", (400, 110), (0, -300), label_key=2008, font=44)],
                    active=False)
     final = node("FinalView", [rect((900, 760), (0, -60)), {"type": "Image", "sprite": "panel_purple",
                                                             "raycastTarget": True}],
-                 [text("Title", (700, 90), (0, 290), key=2020, font=56, color="#FFE27A"),
+                 [text("Title", (700, 90), (0, 290), key=2020, font=56, color="#5A3A8A"),
                   image("Glow", "effect_rays", (460, 460), (0, 40), color="#FFE08A90"),
                   image("Box", "box_close_1", (320, 320), (0, 40)),
                   button("ConfirmBtn", "button_green", (400, 120), (0, -270), label_key=2008, font=46)],
@@ -307,7 +307,7 @@ def break_egg_panel():
         star["components"][0]["anchoredPosition"][0] += 220
     upgrade = node("UpgradePart", [rect((900, 820), (0, -80)), {"type": "Image", "sprite": "panel_purple",
                                                                 "raycastTarget": True}],
-                   [text("Title", (700, 90), (0, 320), key=2102, font=56, color="#FFE27A"),
+                   [text("Title", (700, 90), (0, 320), key=2102, font=56, color="#5A3A8A"),
                     image("CurBox", "box_close_1", (220, 220), (-220, 90)),
                     image("Arrow", "icon_arrow_right", (90, 90), (0, 90)),
                     image("NextBox", "box_close_2", (220, 220), (220, 90))] + up_stars + next_stars +
@@ -319,7 +319,7 @@ def break_egg_panel():
                    active=False)
     final = node("FinalPart", [rect((900, 760), (0, -80)), {"type": "Image", "sprite": "panel_purple",
                                                              "raycastTarget": True}],
-                 [text("Title", (700, 90), (0, 290), key=2020, font=56, color="#FFE27A"),
+                 [text("Title", (700, 90), (0, 290), key=2020, font=56, color="#5A3A8A"),
                   image("Glow", "effect_rays", (460, 460), (0, 50), color="#FFE08A90"),
                   image("Box", "box_close_1", (300, 300), (0, 50))] + stars("Star", 3, -140) +
                  [button("OkBtn", "button_green", (400, 120), (0, -270), label_key=2008, font=46)], active=False)
@@ -372,10 +372,10 @@ def menu_entry(name, icon, title_key, pos, red_point=True):
             text("Name", (260, 60), (0, -85), key=title_key, font=36, color="#24406B")]
     if red_point:
         kids.append(image("RedPoint", "icon_red_point", (50, 50), (105, 105), active=False))
-    kids.append(node("Mask", [rect((280, 300)), {"type": "Image", "sprite": "panel_dark", "color": "#000000B0",
+    kids.append(node("Mask", [rect((280, 300)), {"type": "Image", "sprite": "panel_dark", "color": "#FFFFFFF4",
                                                  "raycastTarget": False}, animator("menu", "MenuIdle")],
                      [image("Lock", "icon_lock", (90, 90), (0, 40)),
-                      text("Unlock", (260, 70), (0, -60), font=32, color="#FFE27A")]))
+                      text("Unlock", (260, 70), (0, -80), font=32, color="#FFE27A")]))
     return button(name, "panel_cell", (280, 300), pos, children=kids)
 
 
