@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the player or a script asked for on the command line.
 struct CommandLineOptions {
@@ -18,6 +19,8 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> screenshot;
+    // Screens to open one after another for a look (scene names or object names).
+    std::vector<std::string> show;
 };
 
 // Result of parsing: either options to run with, or an exit code (help, version, bad arguments).

@@ -14,6 +14,7 @@
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/ScreenOpener.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -179,6 +180,7 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
     Clock::time_point last = runStart;
     Clock::time_point nextFrame = runStart;
     bool shotTaken = false;
+    ScreenOpener opener(options.show);
     bool shotFailed = false;
 
     while (state.running) {
@@ -194,6 +196,7 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
         app.Step(run.frames == 0 ? static_cast<float>(kFrameSeconds) : dt);
         run.frameTimes.Add(MillisecondsSince(frameStart));
         ++run.frames;
+        opener.AfterFrame(run.frames);
         if (app.StartupFailed()) {
             std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
             app.Shutdown();

@@ -52,6 +52,7 @@ void Text::Read(const ComponentData& data) {
     bestFit = data.GetBool("bestFit", bestFit);
     minSize = data.GetInt("minSize", minSize);
     maxSize = data.GetInt("maxSize", maxSize);
+    shrinkToFit = data.GetBool("shrinkToFit", shrinkToFit);
     lineSpacing = data.GetFloat("lineSpacing", lineSpacing);
     richText = data.GetBool("richText", richText);
 }
@@ -65,6 +66,7 @@ TextSettings Text::Settings() const {
     s.bestFit = bestFit;
     s.minSize = minSize;
     s.maxSize = maxSize;
+    s.shrinkToFit = shrinkToFit;
     s.lineSpacing = lineSpacing;
     return s;
 }

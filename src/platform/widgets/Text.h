@@ -7,7 +7,9 @@
 #include "platform/widgets/text/TextLayout.h"
 
 // A text widget: a string with "<color=#rrggbb[aa]>" runs and "\n" line breaks, shaped (Thai included)
-// and wrapped inside its rect, aligned one of nine ways, optionally shrunk to fit (best fit). The layout
+// and wrapped inside its rect, aligned one of nine ways, optionally sized to fit (best fit). A text that
+// would run past its rect at its size (a long word in another language, a growing count) is made smaller
+// until it fits, down to half its size, unless "shrinkToFit" is false. The layout
 // is redone only when the string, a setting or the rect's size changes. Glyphs are drawn upright even
 // when the widget is rotated. It does not catch the pointer unless raycastTarget is set in its scene
 // settings.
@@ -17,7 +19,7 @@ public:
 
     // Scene settings: "text", "color", "raycastTarget", "fontSize", "fontStyle" ("Normal"/"Bold"),
     // "alignment" (e.g. "MiddleCenter"), "wrap", "verticalOverflow" ("Overflow"/"Truncate"), "bestFit",
-    // "minSize", "maxSize", "lineSpacing", "richText".
+    // "minSize", "maxSize", "shrinkToFit", "lineSpacing", "richText".
     void Read(const ComponentData& data) override;
 
     const std::string& text() const { return mText; }
@@ -31,6 +33,7 @@ public:
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
+    bool shrinkToFit = true;
     float lineSpacing = 1.0f;
     bool richText = true;
 
