@@ -229,7 +229,9 @@ TEST_F(TextLayoutTest, ShrinkToFitMakesOnlyTextsTooBigForTheirRectSmaller) {
     // Without the setting a text runs past its rect at its own size.
     TextLayout layout;
     layout.SetText("Ready in 45s", false, FontStyle::Normal);
-    layout.Arrange(Settings(40), Rect(0, 0, 150, 80));
+    TextSettings plain = Settings(40);
+    plain.wrap = false;
+    layout.Arrange(plain, Rect(0, 0, 150, 80));
     EXPECT_EQ(layout.fontSize(), 40.0f);
     EXPECT_GT(layout.blockRect().width, 150.0f);
 }
