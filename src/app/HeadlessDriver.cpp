@@ -89,6 +89,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     const std::string scene = SceneManager::GetActiveScene().name;
     nlohmann::ordered_json boardKeys;
     board.Write(boardKeys, bot ? bot->taps() : 0);
+    if (bot) bot->product().Write(boardKeys);
     app.Shutdown();
     boardKeys["errors"] = log.errors();
 

@@ -150,9 +150,11 @@ TEST(ChannelRecheckLate, MoneyUserThreeSecondsLaterIsFoundOnTheSeventhCheck) {
         SCOPED_TRACE(ordinaryType);
         CoreTestContext context;  // a fresh start for each ordinary answer
         int refreshes = 0;
-        GameMain::onMoneyUserFound = [&refreshes] { ++refreshes; };
         context.attribution().userType = [ordinaryType] { return Time::time() < 3.0f ? ordinaryType : 3; };
         context.StartGame();
+        // The board's HUD takes the hook when it loads; count in its place from then on.
+        context.Step(5);
+        GameMain::onMoneyUserFound = [&refreshes] { ++refreshes; };
         EXPECT_FALSE(GameMain::IsMoneyModel());
         context.RunSeconds(10.0);
         EXPECT_TRUE(GameMain::IsMoneyModel());
