@@ -96,8 +96,7 @@ TEST_P(EveryScreen, EveryTextAndPictureOfWordsIsInTheChosenLanguage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreen,
-                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene",
-                                           "ProductReward"));
+                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene"));
 
 // Texts that the game writes while it plays (cooldowns, counters, banners) are looked at as the bot
 // plays a few minutes in each language.

@@ -18,6 +18,8 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/Mask.h"
+#include "platform/widgets/RectMask2D.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 
@@ -59,6 +61,16 @@ const Image* BackingPicture(const GameObject* object) {
         return image;
     }
     return nullptr;
+}
+
+bool Clipped(const GameObject* object) {
+    for (const Transform* t = object->transform()->parent(); t; t = t->parent()) {
+        const GameObject* above = t->gameObject();
+        const RectMask2D* rectMask = above->GetComponent<RectMask2D>();
+        const Mask* mask = above->GetComponent<Mask>();
+        if ((rectMask && rectMask->enabled()) || (mask && mask->enabled())) return true;
+    }
+    return false;
 }
 
 bool Inside(const Rect& inner, const Rect& outer, float slackX, float slackY) {
@@ -200,6 +212,8 @@ std::vector<Fault> OverflowingTexts(GameApp& app) {
                               "runs past its box: text " + Format(block) + " in box " + Format(rt->rect())});
             return;
         }
+        // Texts that move inside a clipping window (tickers, scroll views) are cut at its edges by design.
+        if (Clipped(object)) return;
         const Image* picture = BackingPicture(object);
         if (!picture || !picture->rectTransform()) return;
         const Rect onCanvas = rt->CanvasMatrix().Bounds(block);
