@@ -164,12 +164,20 @@ std::vector<Fault> PoorContrast(GameApp& app, float least) {
         const Rect block = text->rectTransform()->CanvasMatrix().Bounds(text->layout().blockRect());
         if (block.width <= 0.0f) return;
         const Color ink = text->color;
+        // A rim thick enough to see sets the letters off from whatever is behind it.
+        const Color o = text->RimColor();
+        const bool rimmed = text->RimWidth() >= std::max(2.0f, text->layout().fontSize() * 0.05f) && o.a > 0.0f;
         float worst = 1e9f;
         Color behind;
         for (const Vector2& point : SamplePoints(block, true)) {
             const Color under = PictureColorAt(*picture, *pixels, point);
             if (under.a < 0.5f) continue;
-            const float ratio = ContrastRatio(ink, under);
+            float ratio = ContrastRatio(ink, under);
+            if (rimmed) {
+                const Color rim(o.r * o.a + under.r * (1 - o.a), o.g * o.a + under.g * (1 - o.a),
+                                o.b * o.a + under.b * (1 - o.a), 1.0f);
+                ratio = std::max(ratio, ContrastRatio(ink, rim));
+            }
             if (ratio < worst) {
                 worst = ratio;
                 behind = under;

@@ -19,7 +19,9 @@ public:
 
     // Scene settings: "text", "color", "raycastTarget", "fontSize", "fontStyle" ("Normal"/"Bold"),
     // "alignment" (e.g. "MiddleCenter"), "wrap", "verticalOverflow" ("Overflow"/"Truncate"), "bestFit",
-    // "minSize", "maxSize", "shrinkToFit", "lineSpacing", "richText".
+    // "minSize", "maxSize", "shrinkToFit", "lineSpacing", "richText", "outlineColor", "outlineWidth" (a rim
+    // of that colour and width in canvas units around every letter). Light letters get a dark rim and
+    // dark letters a light one unless the scene sets a width (0 for none), so they read on any picture.
     void Read(const ComponentData& data) override;
 
     const std::string& text() const { return mText; }
@@ -36,6 +38,16 @@ public:
     bool shrinkToFit = true;
     float lineSpacing = 1.0f;
     bool richText = true;
+    // Unset (alpha below 0): chosen from the letters' colour (RimColor).
+    Color outlineColor = Color(0.0f, 0.0f, 0.0f, -1.0f);
+    // Below 0: chosen from the letters' colour and size (RimWidth).
+    float outlineWidth = -1.0f;
+
+    static constexpr Color kDarkRim = Color(0.08f, 0.05f, 0.16f, 0.85f);
+    static constexpr Color kLightRim = Color(1.0f, 1.0f, 1.0f, 0.8f);
+    // The rim drawn around the letters at the laid-out size, in canvas units (0: none), and its colour.
+    float RimWidth() const;
+    Color RimColor() const;
 
     // The layout for the widget's current rect (for measuring, tests and tools).
     const TextLayout& layout() const;
