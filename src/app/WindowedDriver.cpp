@@ -143,7 +143,7 @@ void PrintSummary(const RunRecord& run, std::ostream& out) {
     summary["batches"] = run.render.batches;
     summary["pieces_drawn"] = run.render.instances;
     summary["resident_mb"] = std::round(run.residentMegabytes * 10.0) / 10.0;
-    summary.update(run.board);
+    if (!run.board.is_null()) summary.update(run.board);
     out << summary.dump() << std::endl;
 }
 
