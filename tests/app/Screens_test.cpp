@@ -33,6 +33,10 @@ const std::set<std::string> kStillBeingBuilt = {
     "MainMenu/Panels/FruitPanel/Panel/Bottom/Text",
     "MainMenu/Panels/RedeemPanel/Panel/Hint",
     "MainMenu/Panels/RedeemPanel/Panel/PointsGoal/CoinBtn/Text",
+    "MainMenu/Panels/LDRecommendPanel/Panel/Text",
+    "LuckyDraw/Pages/ScratchPage/UnlockDialog/Panel/Text",
+    "LuckyDraw/Pages/SlotPage/StartBtn/WatchAd",
+    "LuckyDraw/Pages/WheelPage/StartBtn/WatchAd",
 };
 
 std::string AssetsDir() {
