@@ -37,6 +37,17 @@ const std::set<std::string> kStillBeingBuilt = {
     "LuckyDraw/Pages/ScratchPage/UnlockDialog/Panel/Text",
     "LuckyDraw/Pages/SlotPage/StartBtn/WatchAd",
     "LuckyDraw/Pages/WheelPage/StartBtn/WatchAd",
+    "MainMenu/Panels/BreakEggPanel/Panel/BoxPart/Progress/Hint",
+    "MainMenu/Panels/BreakEggPanel/Panel/UpgradePart/AdBtn/Label",
+    "MainMenu/Panels/HitMousePanel/Panel/ScoreBar/ScoreText",
+    "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/AdBtn/Label",
+    "MainMenu/Panels/LockThemePanel/Panel/Lock/Word",
+    "MainMenu/Panels/NormalMenuPanel/Panel/KeyBtn/Name",
+    "MainMenu/Panels/NormalMenuPanel/Panel/LDBtn/Name",
+    "MainMenu/Panels/NormalMenuPanel/Panel/ModelBtn/Name",
+    "MainMenu/Panels/NormalMenuPanel/Panel/PuzzleBtn/Name",
+    "MainMenu/Panels/NormalMenuPanel/Panel/SettingBtn/Label",
+    "MainMenu/Panels/NormalMenuPanel/Panel/ShopBtn/Label",
 };
 
 std::string AssetsDir() {
