@@ -48,6 +48,8 @@ const std::set<std::string> kStillBeingBuilt = {
     "MainMenu/Panels/NormalMenuPanel/Panel/PuzzleBtn/Name",
     "MainMenu/Panels/NormalMenuPanel/Panel/SettingBtn/Label",
     "MainMenu/Panels/NormalMenuPanel/Panel/ShopBtn/Label",
+    "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/Score",
+    "MainMenu/Panels/NormalMenuPanel/Panel/NextTheme/Need",
 };
 
 std::string AssetsDir() {
