@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoplayProduct.h"
+#include "app/AutoplayShop.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -54,6 +55,7 @@ public:
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplayShop;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     bool UseItemPanel(double now);
@@ -81,4 +83,5 @@ private:
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
+    AutoplayShop mShop;
 };

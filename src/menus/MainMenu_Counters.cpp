@@ -132,6 +132,11 @@ void MainMenu::CheckNormalMenuPoint() {
     SetShown(menuRedPoint.Get(), false);
 }
 
+bool MainMenu::CanOpenAnyChest() {
+    const CoinCtrl* wallet = CoinCtrl::sInstance;
+    return wallet && IsAnyChestOpenable(*wallet);
+}
+
 void MainMenu::CheckChestState() {
     const CoinCtrl* wallet = Wallet();
     SetShown(chestRedPoint.Get(), wallet && IsAnyChestOpenable(*wallet));
