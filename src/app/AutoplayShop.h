@@ -8,12 +8,13 @@ class AutoplayBot;
 // the goals, and closes them again. Every press is a pointer click through the bot.
 class AutoplayShop {
 public:
-    static constexpr double kMinShopGap = 150.0;
-    static constexpr double kMaxShopGap = 300.0;
+    static constexpr double kMinShopGap = 300.0;
+    static constexpr double kMaxShopGap = 600.0;
     static constexpr double kMinRedeemGap = 60.0;
     static constexpr double kMaxRedeemGap = 150.0;
-    // How long a person with an empty purse waits before tapping the board for the coin offer.
-    static constexpr double kEmptyPurseTapGap = 20.0;
+    // A person who keeps running dry plays the free coins for a while, then taps the empty purse for
+    // the coin offer: this long after the purse was first found empty.
+    static constexpr double kEmptyPurseTapGap = 90.0;
 
     // Answers the shop and money panels on screen; true while one holds the bot's attention.
     bool HandlePanels(AutoplayBot& bot, double now);
