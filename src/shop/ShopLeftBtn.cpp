@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "economy/CoinCtrl.h"
+#include "luckydraw/LuckyDrawCtrl.h"
 #include "menus/MainMenu.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/engine/ComponentData.h"
@@ -106,6 +107,7 @@ bool ShopLeftBtn::SlotQualifies(int slot) const {
     if (slot >= static_cast<int>(activityPartList.size()) || !activityPartList[slot]) return false;
     if (!CoinCtrl::IsUnlockActivity(slot + 2)) return false;
     if (slot == kChestSlot) return MainMenu::CanOpenAnyChest();
+    if (slot == kLuckyDrawSlot) return LuckyDrawCtrl::sInstance && LuckyDrawCtrl::sInstance->GetRandomGameType() >= 0;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/board_controller/BoardControllerWorld.h"
+#include "luckydraw/LDDataCtrl.h"
 #include "platform/engine/Object.h"
 #include "platform/widgets/Canvas.h"
 #include "shop/ShopLeftBtn.h"
@@ -11,6 +12,8 @@ namespace {
 class ShopLeftBtnTest : public BoardControllerWorld {
 protected:
     void Make() {
+        // The lucky draw's games of the day, as the start-up loads them.
+        LDDataCtrl::InitData();
         GameObject* canvas = GameObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         GameObject* object = Object::Instantiate("ui/ShopLeftBtn", canvas->transform());
