@@ -124,15 +124,14 @@ void MainMenu::CheckNormalMenuPoint() {
 }
 
 bool MainMenu::CanOpenAnyChest() {
-    const CoinCtrl* wallet = CoinCtrl::sInstance;
-    return wallet && IsAnyChestOpenable(*wallet);
+    for (int level = 1; level <= CollectKeyPanel::kChests; ++level) {
+        if (CollectKeyPanel::IsCanGetBox(level)) return true;
+    }
+    return false;
 }
 
 void MainMenu::CheckChestState() {
-    bool openable = false;
-    for (int level = 1; level <= CollectKeyPanel::kChests; ++level)
-        openable = openable || CollectKeyPanel::IsCanGetBox(level);
-    SetShown(chestRedPoint.Get(), openable);
+    SetShown(chestRedPoint.Get(), CanOpenAnyChest());
 }
 
 // ---- Slot machine -----------------------------------------------------------------------------------
