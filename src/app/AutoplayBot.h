@@ -7,6 +7,7 @@
 #include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
 #include "app/AutoplayScreens.h"
+#include "app/AutoplayShop.h"
 #include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
@@ -64,6 +65,7 @@ public:
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplayShop;
     friend class AutoplaySideGames;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
@@ -94,5 +96,6 @@ private:
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
     AutoplayScreens mScreens;
+    AutoplayShop mShop;
     AutoplaySideGames mSideGames{*this};
 };
