@@ -204,10 +204,10 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
-    mScreens.Track();
+    mScreens.Track(now);
     if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
     if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) || UseItemPanel(now) ||
-        TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now) || mScreens.BeforeFrame(now))
+        TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;

@@ -12,14 +12,13 @@
 
 namespace {
 
-// The HUD buttons a curious player tries, each with the panel it opens.
+// The HUD buttons a curious player tries, each with the panel it opens (the shop has a habit of its own).
 struct Visit {
     Handle<Button> MainMenu::*button;
     const char* panel;
 };
 constexpr Visit kVisits[] = {
     {&MainMenu::settingBtn, "settingPanel"},
-    {&MainMenu::bigShopBtn, "bigShopPanel"},
     {&MainMenu::redeemBtn, "redeemPanel"},
     {&MainMenu::normalMenuBtn, "normalMenuPanel"},
 };
@@ -43,11 +42,23 @@ void AutoplayScreens::Write(nlohmann::ordered_json& summary) const {
     for (const std::string& name : mVisited) names.push_back(name);
     summary["screens_visited"] = names;
     summary["times_backgrounded"] = mBackgrounded;
+    summary["tour_seconds"] = mTourSeconds;
 }
 
-void AutoplayScreens::Track() {
+void AutoplayScreens::Track(double now) {
     const std::string scene = SceneManager::GetActiveScene().name;
     MainMenu* hud = MainMenu::sInstance;
+    // The tour's time: away, or from opening a panel until the board is clear again (whichever habit of
+    // the bot handles what the panel led to).
+    if (mVisiting && hud && !GameObject::Find(AdOverlay::kObjectName)) {
+        bool open = false;
+        for (const char* name : MainMenu::kPanelNames) open = open || hud->IsPanelOpen(name);
+        mVisiting = open;
+    }
+    if (!mOwnPanel.empty() && !(hud && hud->IsPanelOpen(mOwnPanel))) mOwnPanel.clear();
+    const bool touring = mBackUntil >= 0.0 || mVisiting || !mOwnPanel.empty();
+    if (touring && mLastBusy >= 0.0) mTourSeconds += now - mLastBusy;
+    mLastBusy = touring ? now : -1.0;
     // A screen of its own (the product prizes, the lucky draw) counts once a board is back.
     if (!OnBoard()) {
         if (!scene.empty() && scene != "Init") mOpenScenes.insert(scene);
@@ -117,6 +128,7 @@ bool AutoplayScreens::OpenNowAndThen(double now) {
     if (!mPress((hud->*visit.button).Get())) return false;
     mOwnPanel = visit.panel;
     mOwnSince = now;
+    mVisiting = true;
     return true;
 }
 

@@ -85,9 +85,10 @@ TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
                                 [&](const std::string& line) { return line.rfind(progress, 0) == 0; }))
             << progress;
     }
-    // A person's pace: a tap every 0.4 to 1.5 s.
+    // A person's pace: a tap every 0.4 to 1.5 s, apart from the time spent looking at panels or away.
     const int taps = s["taps"];
-    EXPECT_GE(taps, 240 / 1.5 - 2);
+    const double touring = s.value("tour_seconds", 0.0);
+    EXPECT_GE(taps, (240 - touring) / 1.5 - 2);
     EXPECT_LE(taps, 240 / 0.4);
     // Every tap dropped a piece that is still on the board or was taken by a zone, up to the first
     // clear-all: that sweep takes away whatever it did not push off.
