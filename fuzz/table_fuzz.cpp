@@ -73,8 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t from = std::min(newline + 1, size);
     Replace(table, data + from, size - from);
 
-    std::ostringstream report;
-    (void)RunTableCheck(gAssets, report);
+    // The checker reads every table and scene, so it runs on every sixteenth input only; the loader,
+    // which every start of the game runs, on each.
+    static unsigned inputs = 0;
+    if (inputs++ % 16 == 0) {
+        std::ostringstream report;
+        (void)RunTableCheck(gAssets, report);
+    }
 
     FuzzSupport::FreshStore();
     {

@@ -16,6 +16,7 @@
 #include "platform/outside/AdOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/Text.h"
@@ -43,6 +44,19 @@ bool Shown(const GameObject* object) {
 
 bool Shown(const Button* button) {
     return button && button->gameObject()->activeInHierarchy();
+}
+
+// Whether a finger at the widget's middle would reach it, rather than a panel lying over it.
+bool OnTop(const GameObject* widget) {
+    const EventSystem* events = EventSystem::Find();
+    const RectTransform* rect = widget ? widget->GetComponent<RectTransform>() : nullptr;
+    if (!events || !rect) return false;
+    for (const GameObject* hit = events->Raycast(rect->ScreenRect().center()); hit;) {
+        if (hit == widget) return true;
+        const Transform* parent = hit->transform()->parent();
+        hit = parent ? parent->gameObject() : nullptr;
+    }
+    return false;
 }
 
 // An advert offers its close button once its countdown has run out.
@@ -184,6 +198,27 @@ bool AutoplayBot::ClosePanelWhenRead(double now) {
     return false;
 }
 
+bool AutoplayBot::CloseStackedPanel(double now) {
+    MainMenu* hud = MainMenu::sInstance;
+    if (!hud) return false;
+    int open = 0;
+    GameObject* top = nullptr;
+    GameObject* topClose = nullptr;
+    for (const char* name : MainMenu::kPanelNames) {
+        if (!hud->IsPanelOpen(name)) continue;
+        ++open;
+        GameObject* panel = hud->PanelObject(name);
+        Transform* close = panel ? panel->transform()->Find("Panel/CloseBtn") : nullptr;
+        if (close && Shown(close->gameObject()) && OnTop(close->gameObject())) {
+            top = panel;
+            topClose = close->gameObject();
+        }
+    }
+    if (open < 2 || !top) return false;
+    if (ReadyToPress(top, now)) Press(topClose);
+    return true;
+}
+
 bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
     if (mNextItem < 0.0) mNextItem = now + Uniform(static_cast<float>(kMinItemGap), static_cast<float>(kMaxItemGap));
     if (now < mNextItem) return false;
@@ -197,7 +232,7 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
-    if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
+    if (WatchAdvert(now) || CloseStackedPanel(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
         mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.

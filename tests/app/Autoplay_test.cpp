@@ -309,3 +309,20 @@ TEST_F(BotOnHud, TakesTheSuperShakeRewardPlainOrDoubled) {
 }
 
 }  // namespace
+
+// Panels that came one over another (an item panel, then the super shake, the settings and the rating
+// on top) cover each other's buttons: the bot closes them from the top down and the board is free
+// again, where it used to press the covered item panel for good and never tap again.
+TEST_F(BotOnHud, ClosesPanelsStackedOverOneAnotherFromTheTopDown) {
+    PrefsStore::SetInt("item_can_use_amount_" + std::to_string(CoinCtrl::SHAKE_ITEM), 0);
+    hud->OnShakeGround();
+    Step();
+    ASSERT_TRUE(hud->IsPanelOpen("shakeItemPanel"));
+    for (const char* name : {"superShakePanel", "settingPanel", "ratingPanel"}) {
+        hud->OpenPanel(name);
+        Step();
+    }
+    ASSERT_TRUE(hud->IsShowedPanel());
+    Play(12.0 * AutoplayBot::kPanelReadSeconds);
+    for (const char* name : MainMenu::kPanelNames) EXPECT_FALSE(hud->IsPanelOpen(name)) << name;
+}

@@ -192,7 +192,11 @@ void Worker(const Options& options, int worker, int kills, std::atomic<int>& don
                                     dir / "restart.out");
         const int exit = restart < 0 ? -1 : Wait(restart);
         const std::string out = ReadAll(dir / "restart.out");
-        const std::string last = out.substr(out.rfind('{') == std::string::npos ? out.size() : out.rfind('{'));
+        std::string last;  // the summary: the last line that is a JSON object
+        std::stringstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.front() == '{') last = line;
+        }
         const nlohmann::json summary = nlohmann::json::parse(last, nullptr, false);
         if (exit != 0 || !summary.is_object()) {
             Fail(where + fmt::format(": the restart failed (exit {}): {}", exit, out.substr(0, 300)));
