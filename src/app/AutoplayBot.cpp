@@ -72,6 +72,7 @@ bool AdvertOver(const GameObject& overlay) {
 
 AutoplayBot::AutoplayBot(std::uint64_t seed)
     : mRandom(seed, 0x626f74ULL),
+      mLuckyDraw(seed),
       mProduct([this](const Button* button) { return Press(button); }, seed) {}
 
 float AutoplayBot::Uniform(float low, float high) {
@@ -232,13 +233,15 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
-    if (WatchAdvert(now) || CloseStackedPanel(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
+    if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
+    if (mSideGames.BeforeFrame(now) || CloseStackedPanel(now) || UseItemPanel(now) || TakeSuperShake(now) ||
+        ClosePanelWhenRead(now) ||
         mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (OpenItemPanelNowAndThen(now)) return;
+    if (mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now)) return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.

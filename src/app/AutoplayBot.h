@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
+#include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -50,10 +52,16 @@ public:
     // What it did on the product-prize screen.
     const AutoplayProduct& product() const { return mProduct; }
 
+    // Visits to the lucky-draw screen and what was played there.
+    const AutoplayLuckyDraw& luckyDraw() const { return mLuckyDraw; }
+    // The side games, the special coin, the themes and the guide.
+    const AutoplaySideGames& sideGames() const { return mSideGames; }
+
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplaySideGames;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     // Panels stacked over one another: a person closes the one on top first, since it covers the
@@ -73,6 +81,7 @@ private:
     float Uniform(float low, float high);
 
     Pcg32 mRandom;
+    AutoplayLuckyDraw mLuckyDraw;
     double mNextTap = -1.0;
     double mNextItem = -1.0;
     // The panel (or advert) being looked at and since when; presses made since the board was clear.
@@ -84,4 +93,5 @@ private:
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
+    AutoplaySideGames mSideGames{*this};
 };

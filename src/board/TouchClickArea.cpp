@@ -5,7 +5,9 @@
 #include "board/SaveManager.h"
 #include "core/GameMain.h"
 #include "economy/CoinCtrl.h"
+#include "luckydraw/LuckyDrawShowPanel.h"
 #include "menus/MainMenu.h"
+#include "menus/NewbieCtrl.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -19,11 +21,6 @@ constexpr int kOutOfCoinsWord = 604;
 constexpr int kInvitationEvery = 3;  // every third empty-purse tap may invite to the lucky draw
 constexpr int kHintBlinks = 4;
 constexpr float kHintHalfBlink = 0.5f;
-
-// The lucky-draw invitation keeps its own limit per run; until it exists there is no limit.
-bool IsShowLDRecommendPanel() {
-    return true;
-}
 
 }  // namespace
 
@@ -55,6 +52,7 @@ void TouchClickArea::OnPointerClick(const WorldPointerEvent& event) {
         wallet->AddGameActivityCoinAmount();
         coinSpawner->SpawnCoin(event.worldPosition);
         manager->RemoveCoin();
+        NewbieCtrl::FinishStep(1);
         if (manager->mainMenu) manager->mainMenu->UpdateUI();
         if (saveManager) saveManager->saveCoinData();
     } else if (wallet->curCoinAmount == 0) {
@@ -73,7 +71,7 @@ void TouchClickArea::OnOutOfCoins() {
     MainMenu* menu = manager ? manager->mainMenu.Get() : nullptr;
     if (!menu) return;
     if (showCount % kInvitationEvery == 0 && GameMain::IsMoneyModel() && CoinCtrl::IsUnlockActivity(2) &&
-        IsShowLDRecommendPanel())
+        LuckyDrawShowPanel::IsShowLDRecommendPanel())
         menu->ShowLDRecommendPanel();
     else
         menu->OpenBuyCoinPanel();

@@ -6,6 +6,7 @@
 #include "core/GameMain.h"
 #include "core/InitScene.h"
 #include "core/Loading.h"
+#include "luckydraw/LuckyDrawComponents.h"
 #include "menus/NewbieCtrl.h"
 #include "money/MoneyComponents.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -15,6 +16,7 @@
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
 #include "shop/ShopComponents.h"
+#include "sidegames/SideGameComponents.h"
 #include "ui/UiComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
@@ -29,9 +31,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<NewbieCtrl>("NewbieCtrl");
     RegisterAdsComponents(registry);
     RegisterBoardComponents(registry);
+    RegisterLuckyDrawComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
     RegisterMoneyComponents(registry);
     RegisterShopComponents(registry);
+    RegisterSideGameComponents(registry);
     RegisterProductComponents(registry);
 }
