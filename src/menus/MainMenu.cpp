@@ -8,6 +8,7 @@
 #include "board/NewSlotMachine.h"
 #include "core/GameMain.h"
 #include "menus/LevelUpPanel.h"
+#include "money/MoneyPanel.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -72,6 +73,11 @@ void MainMenu::Awake() {
     sInstance = this;
     // The board scene opens the super-shake reward from its banner (scene data), by message.
     RegisterMessageHandler("ShowSuperShakeReward", [this](const std::string&) { ShowSuperShakeReward(); });
+    // A money-user answer that arrives after the HUD's first refresh shows the money buttons at once.
+    GameMain::onMoneyUserFound = [] {
+        if (sInstance) sInstance->CheckBtns();
+        if (MoneyPanel::sInstance) MoneyPanel::sInstance->UpdateUserType();
+    };
 }
 
 void MainMenu::Start() {
