@@ -75,7 +75,9 @@ bool AdvertOver(const GameObject& overlay) {
 
 }  // namespace
 
-AutoplayBot::AutoplayBot(std::uint64_t seed) : mRandom(seed, 0x626f74ULL) {}
+AutoplayBot::AutoplayBot(std::uint64_t seed)
+    : mRandom(seed, 0x626f74ULL),
+      mProduct([this](const Button* button) { return Press(button); }, seed) {}
 
 float AutoplayBot::Uniform(float low, float high) {
     const float unit = static_cast<float>(mRandom.Next() >> 8) / static_cast<float>(1u << 24);
@@ -216,7 +218,9 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
-    if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now)) return;
+    if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
+        mProduct.BeforeFrame(now))
+        return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;

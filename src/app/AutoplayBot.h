@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayProduct.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -46,6 +47,8 @@ public:
     int itemUses() const { return mItemUses; }
     // Adverts the bot closed with the overlay's close button.
     int advertsClosed() const { return mAdvertsClosed; }
+    // What it did on the product-prize screen.
+    const AutoplayProduct& product() const { return mProduct; }
 
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
@@ -77,4 +80,5 @@ private:
     int mItemPanelsOpened = 0;
     int mItemUses = 0;
     int mAdvertsClosed = 0;
+    AutoplayProduct mProduct;
 };

@@ -189,3 +189,9 @@ void BoardSummary::Write(nlohmann::ordered_json& summary, int taps) const {
     summary["table_rescues"] = board ? board->piecesRescued : 0;
     summary["court_mismatch"] = mMismatchFrames;
 }
+
+int BoardSummary::slotSpins() const {
+    int spins = 0;
+    for (const auto& [result, count] : spinsByResult()) spins += count;
+    return spins;
+}

@@ -45,6 +45,7 @@ public:
     int chancesWon() const { return mChancesWon; }
     // Spins the board's machines took, by result id.
     std::map<int, int> spinsByResult() const;
+    int slotSpins() const;
     int minCoins() const { return mMinCoins; }
 
     int belowTable() const { return static_cast<int>(mSunk.size()); }

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <map>
 
 #include "app/Version.h"
 
@@ -27,6 +28,28 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         app.add_option("--assets", assetsDir, "Another assets folder")->check(CLI::ExistingDirectory);
     auto* shotOpt = app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
 
+    std::string timeline;
+    auto* timelineOpt =
+        app.add_option("--timeline", timeline, "Headless: write one CSV row a simulated minute to FILE");
+    app.add_option("--away-hours", options.awayHours,
+                   "Headless: start the clock this many hours from now, as after time away")
+        ->check(CLI::NonNegativeNumber);
+
+    SimulateOptions simulate;
+    CLI::App* sim = app.add_subcommand(
+        "simulate", "Play seeded autoplay games side by side and write timelines, a summary and plots");
+    sim->add_option("--players", simulate.players, "Games to play")->check(CLI::PositiveNumber);
+    sim->add_option("--hours", simulate.hours, "Simulated hours of each game")->check(CLI::PositiveNumber);
+    const std::map<std::string, SimulateOptions::Kind> kinds = {{"fresh", SimulateOptions::Kind::Fresh},
+                                                                {"money", SimulateOptions::Kind::Money},
+                                                                {"returning", SimulateOptions::Kind::Returning}};
+    sim->add_option("--kind", simulate.kind, "Player: fresh, money or returning")
+        ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
+    sim->add_option("--seed", simulate.seed, "Seed of the first game; game k plays seed + k");
+    sim->add_option("--out", simulate.out, "Folder for runs/, summary.csv, summary.md and the plots");
+    sim->add_option("--jobs", simulate.jobs, "Games at once (default: one per usable CPU)")
+        ->check(CLI::PositiveNumber);
+
     CLI::App* check =
         app.add_subcommand("check-tables", "Check every shipped table against the game's rules");
     check->fallthrough();  // "check-tables --assets DIR" reads the main options too
@@ -44,5 +67,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     if (*dataOpt) options.dataDir = dataDir;
     if (*assetsOpt) options.assetsDir = assetsDir;
     if (*shotOpt) options.screenshot = screenshot;
+    if (*timelineOpt) options.timeline = timeline;
+    if (sim->parsed()) options.simulate = simulate;
     return {options, 0};
 }

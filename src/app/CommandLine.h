@@ -5,6 +5,17 @@
 #include <optional>
 #include <string>
 
+// The balance simulator: seeded autoplay games side by side, their timelines, a summary and plots.
+struct SimulateOptions {
+    enum class Kind { Fresh, Money, Returning };
+    int players = 8;
+    double hours = 1.0;
+    Kind kind = Kind::Fresh;
+    std::uint64_t seed = 1;
+    std::filesystem::path out = "simulation";
+    int jobs = 0;  // games at once; 0: one per CPU the process may use
+};
+
 // What the player or a script asked for on the command line.
 struct CommandLineOptions {
     bool headless = false;
@@ -18,6 +29,11 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> screenshot;
+    // A headless run writes one row a simulated minute here (the balance simulator's timelines).
+    std::optional<std::filesystem::path> timeline;
+    // A headless run's clock starts this many hours after now, as for a player back from time away.
+    double awayHours = 0.0;
+    std::optional<SimulateOptions> simulate;
 };
 
 // Result of parsing: either options to run with, or an exit code (help, version, bad arguments).

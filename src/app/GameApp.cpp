@@ -34,11 +34,14 @@ GameApp::~GameApp() {
 fs::path GameApp::DefaultAssetsDir(const char* argv0) {
     if (const char* env = std::getenv("COINPUSHER_ASSETS")) return env;
     std::error_code ec;
-    // The build tree links assets/ next to the executable; an install keeps it beside the binary too.
+    // The build tree links assets/ next to the executable; an installed game keeps them in the shared
+    // data folder of its prefix (/usr/games/coinpusher reads /usr/share/games/coinpusher/assets).
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec && argv0) exe = fs::absolute(argv0, ec);
     for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path()) {
-        if (fs::exists(dir / "assets" / "scenes" / "Init.json", ec)) return dir / "assets";
+        for (const fs::path& assets : {dir / "assets", dir / "share" / "games" / "coinpusher" / "assets"}) {
+            if (fs::exists(assets / "scenes" / "Init.json", ec)) return assets;
+        }
     }
     return fs::path(COINPUSHER_SOURCE_DIR) / "assets";
 }
@@ -64,7 +67,7 @@ bool GameApp::Boot() {
         TrustedClock::SetSource(
             std::make_unique<MonotonicTrustedClock>(std::make_unique<DeviceClock>(), [this] {
                 return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::duration<double>(mSimulatedSeconds));
+                    std::chrono::duration<double>(mOptions.awaySeconds + mSimulatedSeconds));
             }));
     } else {
         TrustedClock::Start();

@@ -12,6 +12,7 @@
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
 #include "app/RunLogCounter.h"
+#include "app/RunTimeline.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 
@@ -35,6 +36,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     appOptions.seed = options.seed;
     appOptions.headless = true;
     appOptions.simulatedClock = !options.realtime;
+    appOptions.awaySeconds = options.awayHours * 3600.0;
 
     // Counts what the game logs from its start on; the line passes to stderr as before.
     RunLogCounter log(options.verbose);
@@ -52,6 +54,15 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     if (options.autoplay) bot.emplace(app.seed());
     BoardSummary board;
     board.WatchReports(app.dataDir() / "analytics.jsonl");
+    std::optional<RunTimeline> timeline;
+    if (options.timeline) {
+        timeline.emplace(*options.timeline, app.dataDir() / "analytics.jsonl");
+        if (!timeline->ok()) {
+            std::cerr << "coinpusher: cannot write the timeline " << options.timeline->string() << '\n';
+            app.Shutdown();
+            return 2;
+        }
+    }
     const Clock::time_point runStart = Clock::now();
     Clock::time_point nextFrame = runStart;
     long long frames = 0;
@@ -67,6 +78,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
         board.AfterFrame();
+        if (timeline) timeline->AfterFrame(app.simulatedSeconds(), board.slotSpins());
 
         if (app.StartupFailed()) {
             std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
@@ -89,6 +101,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     const std::string scene = SceneManager::GetActiveScene().name;
     nlohmann::ordered_json boardKeys;
     board.Write(boardKeys, bot ? bot->taps() : 0);
+    if (bot) bot->product().Write(boardKeys);
     app.Shutdown();
     boardKeys["errors"] = log.errors();
 

@@ -12,6 +12,7 @@
 #include "economy/CRewardPool.h"
 #include "economy/CoinCtrl.h"
 #include "platform/engine/Resources.h"
+#include "product/ProductTableRules.h"
 #include "ui/LanguageTableRules.h"
 
 namespace {
@@ -93,4 +94,5 @@ void RegisterAllTableRules() {
     RegisterCoreTableRules();
     RegisterEconomyTableRules();
     RegisterLanguageTableRules();
+    RegisterProductTableRules();
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
+#include "product/ProductComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
 #include "ui/UiComponents.h"
@@ -28,4 +29,5 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
+    RegisterProductComponents(registry);
 }

@@ -44,6 +44,7 @@ std::vector<int> AllTextKeys() {
         kSignInGift,
         kTaskSpend300,
         kTaskLevelUp3,
+        kProductDay,
     };
     for (int language = 0; language < kGameLanguageCount; ++language)
         keys.push_back(LanguageNameKey(language));

@@ -60,6 +60,8 @@ inline constexpr int kTaskSpin15 = 812;
 inline constexpr int kSignInGift = 813;
 inline constexpr int kTaskSpend300 = 826;
 inline constexpr int kTaskLevelUp3 = 827;
+inline constexpr int kProductDay = 3031;  // "$day" = the day of the sign-in week, 1..7
+inline constexpr std::string_view kDayPlaceholder = "$day";
 
 // Language names for the language panel: language l has its name at kStartLanguageKey + 2l and a
 // second name (its name in the current language, empty in its own column) at kStartLanguageKey + 2l + 1.

@@ -147,24 +147,37 @@ protected:
     int hudRefreshes = 0;
 };
 
-// The board's HUD is up long before the late answer; it shows the money buttons the moment it comes.
 TEST(ChannelRecheckLate, MoneyUserThreeSecondsLaterIsFoundOnTheSeventhCheck) {
     for (int ordinaryType : {8, -1}) {
         SCOPED_TRACE(ordinaryType);
         CoreTestContext context;  // a fresh start for each ordinary answer
+        int refreshes = 0;
         context.attribution().userType = [ordinaryType] { return Time::time() < 3.0f ? ordinaryType : 3; };
         context.StartGame();
+        // The board's HUD takes the hook when it loads; count in its place from then on.
+        context.Step(5);
+        GameMain::onMoneyUserFound = [&refreshes] { ++refreshes; };
         EXPECT_FALSE(GameMain::IsMoneyModel());
-        context.RunSeconds(1.0);
-        ASSERT_NE(MainMenu::sInstance, nullptr);
-        const Button* redeem = MainMenu::sInstance->redeemBtn.Get();
-        ASSERT_NE(redeem, nullptr);
-        EXPECT_FALSE(redeem->gameObject()->activeSelf());
-        context.RunSeconds(9.0);
+        context.RunSeconds(10.0);
         EXPECT_TRUE(GameMain::IsMoneyModel());
         EXPECT_EQ(context.attribution().userTypeCalls - kSetUpUserTypeCalls, 7);
-        EXPECT_TRUE(redeem->gameObject()->activeSelf()) << "the HUD shows the cash-out button at once";
+        EXPECT_EQ(refreshes, 1);
     }
+}
+
+// The board's HUD is up long before the late answer; it shows the money buttons the moment it comes.
+TEST(ChannelRecheckLate, TheBoardsHudShowsTheMoneyButtonsAtOnce) {
+    CoreTestContext context;
+    context.attribution().userType = [] { return Time::time() < 3.0f ? 8 : 3; };
+    context.StartGame();
+    context.RunSeconds(1.0);
+    ASSERT_NE(MainMenu::sInstance, nullptr);
+    const Button* redeem = MainMenu::sInstance->redeemBtn.Get();
+    ASSERT_NE(redeem, nullptr);
+    EXPECT_FALSE(redeem->gameObject()->activeSelf());
+    context.RunSeconds(9.0);
+    EXPECT_TRUE(GameMain::IsMoneyModel());
+    EXPECT_TRUE(redeem->gameObject()->activeSelf()) << "the HUD shows the cash-out button at once";
 }
 
 TEST_F(ChannelRecheck, AnOrdinaryUserIsAskedOneHundredAndOneTimes) {

@@ -86,10 +86,13 @@ TEST(InitSceneThemes, AStoredThemeThatNamesNoThemePlaysThemeOne) {
     EXPECT_EQ(context.CountLogged(Debug::Level::Warning, "cur_Theme"), 1);
 }
 
-// The scene choice on a return home, some seconds after the first choice.
+// The scene choice on a return home, some seconds after the first choice, for a money user on a fresh
+// install (five forced shows and a free spin waiting).
 class ForcedProductShow : public ::testing::Test {
 protected:
     void SetUp() override {
+        ProductRewardCtrl::Init();
+        GameMain::IsMoneyUser = true;
         InitScene::InitThemeData();
         board = InitScene::themeDataList[0].sceneName;
         InitScene::ChangeScene();  // the first start
@@ -108,7 +111,7 @@ protected:
 
 TEST_F(ForcedProductShow, ComesOnlyWhenPossibleAndAfterFiveMinutes) {
     struct Case {
-        bool canForceShow;
+        bool moneyUser;  // an ordinary player is never forced onto the screen
         double seconds;
         bool closingProductScreen;  // the product screen sets bFirstShow before going home
         bool expectProduct;
@@ -121,11 +124,11 @@ TEST_F(ForcedProductShow, ComesOnlyWhenPossibleAndAfterFiveMinutes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
-                     << c.canForceShow << " " << c.seconds << " " << c.closingProductScreen);
+                     << c.moneyUser << " " << c.seconds << " " << c.closingProductScreen);
         InitScene::bFirstShow = true;
         InitScene::ChangeScene();
         context.Step();
-        ProductRewardCtrl::SetCanForceShowForTests(c.canForceShow);
+        GameMain::IsMoneyUser = c.moneyUser;
         InitScene::bFirstShow = c.closingProductScreen;
         const int shownBefore = context.statistics().Count("bonus_show");
         EXPECT_EQ(ReturnHomeAfter(c.seconds), c.expectProduct ? "ProductReward" : board);
@@ -134,16 +137,15 @@ TEST_F(ForcedProductShow, ComesOnlyWhenPossibleAndAfterFiveMinutes) {
 }
 
 TEST_F(ForcedProductShow, EachForcedShowRestartsTheFiveMinutes) {
-    ProductRewardCtrl::SetCanForceShowForTests(true);
     EXPECT_EQ(ReturnHomeAfter(300.0), "ProductReward");
     const auto shows = context.statistics().With("bonus_show");
     ASSERT_EQ(shows.size(), 1u);
     EXPECT_EQ(shows[0].statisticsObject, "2");
-    EXPECT_EQ(PrefsStore::GetInt("force_show_pd_count"), 2);
+    EXPECT_EQ(PrefsStore::GetInt("force_show_pd_count"), 4);
 
     EXPECT_EQ(ReturnHomeAfter(299.0), board);
     EXPECT_EQ(ReturnHomeAfter(1.0), "ProductReward");
-    EXPECT_EQ(PrefsStore::GetInt("force_show_pd_count"), 1);
+    EXPECT_EQ(PrefsStore::GetInt("force_show_pd_count"), 3);
 }
 
 TEST(LoadingCover, ShowsTwoSecondsOnlyAtTheFirstStart) {

@@ -36,7 +36,6 @@ void GameStateReset::Reset() {
     LDDataCtrl::bInit = false;
     CoinCtrl::Shutdown();
     ProductRewardCtrl::Shutdown();
-    ProductRewardCtrl::SetCanForceShowForTests(false);
     LocalZorbit::Shutdown();
     LanguageCtrl::Shutdown();
     AdsControllerInGame::lastAdsShowTime = -1;

@@ -1,10 +1,12 @@
 // Draws every sprite of the game into assets/sprites/ and lists them in sprites.json.
 //
 //   sprites [--out DIR] [--assets DIR] [--only a,b] [--jobs N] [--sheet FILE] [--check] [--list]
+//   sprites --icons DIR
 //
 // --only draws just the sprites whose names contain one of the words (sprites.json is then left alone),
 // --sheet also writes a contact sheet of what was drawn, --check compares with the files already there
-// and exits 1 on any difference, --list prints the catalogue as a markdown table.
+// and exits 1 on any difference, --list prints the catalogue as a markdown table. --icons draws only the
+// game's desktop icon, in every size, into an icon-theme folder under DIR.
 
 #include <algorithm>
 #include <atomic>
@@ -18,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "AppIconArt.h"
 #include "Art.h"
 #include "ArtContext.h"
 #include "SpriteCatalog.h"
@@ -34,6 +37,7 @@ struct Options {
     std::string sheet;
     bool check = false;
     bool list = false;
+    std::string icons;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -54,6 +58,8 @@ bool Parse(int argc, char** argv, Options& o) {
             o.sheet = value();
         } else if (a == "--check") {
             o.check = true;
+        } else if (a == "--icons") {
+            o.icons = value();
         } else if (a == "--list") {
             o.list = true;
         } else {
@@ -145,6 +151,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "sprites: fonts (fonts-noto-core) or the language table are missing\n");
         return 1;
     }
+    if (!o.icons.empty()) return AppIconArt::WriteAll(o.icons, context) ? 0 : 1;
 
     std::vector<const SpriteSpec*> todo;
     for (const SpriteSpec& s : catalog.All()) {

@@ -482,6 +482,49 @@ def box_value_of(content):
                 exp2=10, slot=15, egg=30, mole=30)
     return sum(unit[name] * amount for name, amount in content.items())
 
+# --------------------------------------------------------------------------------------------------------
+# Product prizes. "DazoZeva_Product": product id p = row p: (stock ever handed out, name text key, ticker
+# colour). Gift 1 (the phone) counts pieces towards 99 and gift 2 (the earbuds) towards 195; the stock of
+# the piece products (1, 3, 4, 8) adds up to exactly those caps, so the pieces can never run past them.
+PRODUCTS = [
+    (39, 3001, "#4FC3FF"),      # 1 one phone piece
+    (0, 3002, "#FFD54A"),       # 2 the phone itself (shown by the ticker only)
+    (6, 3003, "#4FC3FF"),       # 3 ten phone pieces
+    (75, 3004, "#6CF0B8"),      # 4 one earbuds piece
+    (1000000, 3005, "#FFB347"),  # 5 the gift box
+    (1000000, 3006, "#FF8A3D"),  # 6 the double spin
+    (1000000, 0, "#7CFF6B"),     # 7 cash: no name of its own, the amount is shown
+    (12, 3008, "#6CF0B8"),      # 8 ten earbuds pieces
+    (0, 3009, "#FFD54A"),       # 9 the earbuds themselves (shown by the ticker only)
+    (0, 3010, "#D58CFF"),       # 10 points: name and picture of the points reward
+    (1000000, 3011, "#7CFF6B"),  # 11 one extra spin
+]
+# The eight spin fields in display order (product id, weight). The very first spin lands on field 2;
+# field 4 is the gift box, 5 the double spin, 6 cash.
+PRODUCT_SPIN = [(11, 220), (1, 260), (3, 12), (4, 260), (5, 90), (6, 40), (7, 110), (8, 8)]
+# The double spin draws two of these; each product must have a spin field.
+PRODUCT_LUCK = [(11, 200), (1, 250), (4, 250), (5, 100), (7, 150), (3, 6), (8, 4)]
+PRODUCT_GIFT_BOX = [(1, 300), (4, 300), (7, 200), (11, 200), (3, 4), (8, 3)]
+# The 14 sign-in days: the product each day grants (7 pays reward 87).
+PRODUCT_SIGN = [11, 1, 7, 4, 11, 1, 7, 4, 11, 1, 7, 4, 11, 7]
+# Names the redemption ticker makes up redemptions for.
+TICKER_NAMES = ["Emma R.", "Lucas M.", "Sofia G.", "Noah K.", "Mia T.", "Liam P.", "Ava S.", "Mateo L.",
+                "Chloe B.", "Ethan W.", "Nok S.", "Julia F.", "Leon H.", "Camille D.", "Pedro A.", "Zoe C."]
+
+
+def product_rows():
+    return [{"id": p, "amount": amount, "nameID": name, "color": color}
+            for p, (amount, name, color) in enumerate(PRODUCTS, start=1)]
+
+
+def product_weight_rows(rows):
+    return [{"id": i, "productID": product, "weight": weight} for i, (product, weight) in enumerate(rows, start=1)]
+
+
+def product_sign_rows():
+    return [{"id": day, "productID": product} for day, product in enumerate(PRODUCT_SIGN, start=1)]
+
+
 
 TABLES = {
     "DazoZeva_CoinType": coin_type_rows,
@@ -502,6 +545,12 @@ TABLES = {
     "DazoZeva_FreeKey": free_key_rows,
     "DazoZeva_ShopItem": shop_rows,
     "DazoZeva_Theme": theme_rows,
+    "DazoZeva_Product": product_rows,
+    "DazoZeva_ProductSign": product_sign_rows,
+    "DazoZeva_ProductSpin": lambda: product_weight_rows(PRODUCT_SPIN),
+    "DazoZeva_ProductLuck": lambda: product_weight_rows(PRODUCT_LUCK),
+    "DazoZeva_ProductGiftBox": lambda: product_weight_rows(PRODUCT_GIFT_BOX),
+    "DazoZeva_Name": lambda: [{"name": name} for name in TICKER_NAMES],
 }
 
 

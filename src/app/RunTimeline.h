@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+// One row a simulated minute of a headless run, for the balance simulator: the purse, the levels, slot
+// spins, cash and points beside what their reward pools may still pay today, side games played and
+// adverts watched, and how many seconds of that minute the purse stood empty. A file that already holds
+// rows (a player's earlier session) is appended to, its minutes carrying on.
+class RunTimeline {
+public:
+    static constexpr const char* kHeader =
+        "minute,session,coins,exp_level,exp,board_level,slot_spins,cash,cash_left_today,points,"
+        "points_left_today,side_games,adverts,dry_seconds";
+
+    // Reads the run's reports (analytics.jsonl) from where they end now, like the summary does.
+    RunTimeline(const std::filesystem::path& file, const std::filesystem::path& reportFile);
+
+    bool ok() const { return mOut.good(); }
+    // After every frame, with the run's simulated seconds and the slot spins so far.
+    void AfterFrame(double simulatedSeconds, int slotSpins);
+
+private:
+    void WriteRow(int slotSpins);
+    void ReadNewReports();
+
+    std::ofstream mOut;
+    std::filesystem::path mReportFile;
+    std::uintmax_t mReportsRead = 0;
+    int mFirstMinute = 0;  // minutes of earlier sessions in the file
+    int mSession = 1;
+    int mSpinsBefore = 0;  // slot spins of earlier sessions
+    int mMinutesWritten = 0;
+    double mLastSeconds = 0.0;
+    double mDrySeconds = 0.0;
+    int mSideGames = 0;
+    int mAdverts = 0;
+};
