@@ -7,12 +7,14 @@
 #include "core/InitScene.h"
 #include "core/Loading.h"
 #include "menus/NewbieCtrl.h"
+#include "money/MoneyComponents.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/physics/PhysicsComponents.h"
 #include "platform/render/RenderComponents.h"
 #include "product/ProductComponents.h"
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
+#include "shop/ShopComponents.h"
 #include "ui/UiComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
@@ -29,5 +31,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterBoardComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
+    RegisterMoneyComponents(registry);
+    RegisterShopComponents(registry);
     RegisterProductComponents(registry);
 }

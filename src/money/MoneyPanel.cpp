@@ -5,8 +5,8 @@
 #include "core/PropCtrl.h"
 #include "money/CompanySDKInterfacesZorbit.h"
 #include "money/LocalZorbit.h"
+#include "money/MoneyBalances.h"
 #include "money/MoneyFormat.h"
-#include "money/ZorbitHelper.h"
 #include "money/ZorbitSDK.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/GameObject.h"
@@ -79,19 +79,10 @@ void MoneyPanel::OnDestroy() {
 }
 
 void MoneyPanel::UpdateGoldInfo() {
-    double gold = 0;
-    double points = 0;
-    if (PropCtrl::IsSuperVersion3()) {
-        if (const LocalZorbit* ledger = LocalZorbit::Instance()) {
-            gold = ZorbitHelper::GetLocalMoney(ledger->GetCash());
-            points = ledger->GetCoin();
-        }
-    } else {
-        gold = ZorbitSDK::GetCash();
-        points = ZorbitSDK::GetCoin();
-    }
-    if (Text* text = cashText.Get()) text->SetText(ZorbitSDK::GetCurrencyFlag() + MoneyFormat::BoardMoney(gold));
-    if (Text* text = coinText.Get()) text->SetText(MoneyFormat::N0(points));
+    const MoneyBalances balances = MoneyBalances::Current();
+    if (Text* text = cashText.Get())
+        text->SetText(ZorbitSDK::GetCurrencyFlag() + MoneyFormat::BoardMoney(balances.cash));
+    if (Text* text = coinText.Get()) text->SetText(MoneyFormat::N0(balances.points));
 }
 
 void MoneyPanel::UpdateValue(bool success) {

@@ -51,6 +51,11 @@ inline constexpr int kLuckyDrawNextTime = 706;
 inline constexpr int kCashGoal = 708;  // "$money" = currency symbol + goal amount
 inline constexpr int kPointsGoal = 709;
 inline constexpr int kFruitGoal = 710;
+inline constexpr int kKeepCollecting = 2147;
+
+// Shop.
+inline constexpr int kPurchaseSuccessful = 2154;
+inline constexpr int kPurchaseFailed = 2155;
 
 // Product prizes: spin, sign-in and daily tasks.
 inline constexpr int kFreeSpin = 803;

@@ -24,9 +24,13 @@ public:
     }
     void Upload105Statistics(int, const std::string&, const std::string&, const std::string&,
                              const std::string&, const std::string&, const std::string&) override {}
-    void Upload59Statistics(const std::string&, const std::string&, const std::string&, int,
-                            const std::string&, const std::string&, const std::string&, const std::string&,
-                            const std::string&, const std::string&) override {}
+    void Upload59Statistics(const std::string&, const std::string& statisticsObject,
+                            const std::string& operationCode, int result, const std::string&,
+                            const std::string& position, const std::string&, const std::string&,
+                            const std::string& orderType, const std::string&) override {
+        purchaseReports.push_back(operationCode + ":" + std::to_string(result) + ":" + statisticsObject + ":" +
+                                  position + ":" + orderType);
+    }
 
     // Reports with that operation code, in order.
     std::vector<Report> With(const std::string& operationCode) const {
@@ -39,5 +43,7 @@ public:
     int Count(const std::string& operationCode) const { return static_cast<int>(With(operationCode).size()); }
 
     std::vector<Report> reports;
+    // Purchase reports (protocol 59) as "code:result:object:position:orderType".
+    std::vector<std::string> purchaseReports;
     int initCount = 0;
 };

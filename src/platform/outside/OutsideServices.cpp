@@ -16,6 +16,7 @@
 #include "platform/outside/ServicePump.h"
 #include "platform/outside/Settings.h"
 #include "platform/outside/StatisticsSimulator.h"
+#include "platform/outside/StoreSimulator.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct ServicesState {
     std::unique_ptr<IProcessKeeperService> processKeeper;
     std::unique_ptr<IDeviceService> device;
     std::unique_ptr<ICashOutService> cashOut;
+    std::unique_ptr<IStoreService> store;
     bool openLinksOnDesktop = false;
     Handle<ServicePump> pump;
 };
@@ -105,6 +107,7 @@ void OutsideServices::DeclareSettings() {
     Settings::Declare(kCashOutDollarRate, cashOut.dollarRate);
     Settings::Declare(kCashOutScale, cashOut.scale);
     Settings::Declare(kCashOutRewardTable, CashOutRewardTable::kDefaultTable);
+    StoreSimulator::DeclareSettings();
 }
 
 void OutsideServices::Configure(const std::filesystem::path& dataDir) {
@@ -139,6 +142,7 @@ void OutsideServices::Configure(const std::filesystem::path& dataDir) {
     auto rewards = std::make_shared<CashOutRewardTable>(
         Settings::GetString(kCashOutRewardTable, CashOutRewardTable::kDefaultTable));
     state.cashOut = std::make_unique<CashOutSimulator>(cashOut, CashOutLinks(rewards));
+    state.store = std::make_unique<StoreSimulator>(StoreSimulator::ConfigFromSettings(), dataDir / "store.json");
 
     EnsurePump();
 }
@@ -183,6 +187,21 @@ IDeviceService& OutsideServices::Device() {
     return *state.device;
 }
 
+IStoreService& OutsideServices::Store() {
+    ServicesState& state = State();
+    if (!state.store) state.store = std::make_unique<StoreSimulator>(StoreSimulator::Config{});
+    EnsurePump();
+    return *state.store;
+}
+
+IStoreService* OutsideServices::StoreIfAny() {
+    return State().store.get();
+}
+
+void OutsideServices::InstallStore(std::unique_ptr<IStoreService> service) {
+    State().store = std::move(service);
+}
+
 ICashOutService& OutsideServices::CashOut() {
     ServicesState& state = State();
     if (!state.cashOut) state.cashOut = MakeDefaultCashOut();
@@ -224,6 +243,7 @@ void OutsideServices::SetOpenLinksOnDesktop(bool open) {
 void OutsideServices::Pump() {
     ServicesState& state = State();
     if (state.cashOut) state.cashOut->Pump(GameTime());
+    if (state.store) state.store->Pump(GameTime());
 }
 
 void OutsideServices::EnsurePump() {

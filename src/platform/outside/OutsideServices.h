@@ -9,6 +9,7 @@
 #include "platform/outside/IDeviceService.h"
 #include "platform/outside/IProcessKeeperService.h"
 #include "platform/outside/IStatisticsService.h"
+#include "platform/outside/IStoreService.h"
 
 // Where the game finds the outside world: the maker's statistics, attribution, cross-promotion, process
 // keeper and cash-out services, and the device. Configure installs the local simulators, set up from the
@@ -35,6 +36,10 @@ public:
     static IProcessKeeperService& ProcessKeeper();
     static IDeviceService& Device();
     static ICashOutService& CashOut();
+    // The phone's store; the simulator keeps its unfinished purchases in <dataDir>/store.json.
+    static IStoreService& Store();
+    // The store if one is set up, without making one.
+    static IStoreService* StoreIfAny();
 
     // Test doubles and other implementations; a null pointer puts the default back.
     static void InstallStatistics(std::unique_ptr<IStatisticsService> service);
@@ -43,6 +48,7 @@ public:
     static void InstallProcessKeeper(std::unique_ptr<IProcessKeeperService> service);
     static void InstallDevice(std::unique_ptr<IDeviceService> service);
     static void InstallCashOut(std::unique_ptr<ICashOutService> service);
+    static void InstallStore(std::unique_ptr<IStoreService> service);
 
     // Windowed runs: links open in the desktop's browser or mail program (headless runs only log them).
     static void SetOpenLinksOnDesktop(bool open);

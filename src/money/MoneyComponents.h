@@ -1,0 +1,6 @@
+#pragma once
+
+class ComponentRegistry;
+
+// The money screens' scene components.
+void RegisterMoneyComponents(ComponentRegistry& registry);
