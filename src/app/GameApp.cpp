@@ -21,6 +21,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/WorldPointer.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsStore.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +54,16 @@ bool GameApp::Boot() {
         return false;
     }
     mDataDir = DataDirectory::Resolve(mOptions.dataDir);
+    // Two games on one folder would overwrite each other's saves: the second leaves everything as it is.
+    DataFolderLock::Result folder = DataFolderLock::Acquire(mDataDir);
+    if (folder.heldElsewhere) {
+        mBootError = "the game is already running with the data folder " + mDataDir.string() +
+                     (folder.holderPid ? " (process " + std::to_string(*folder.holderPid) + ")" : std::string()) +
+                     "; close it first, or give this one another --data-dir";
+        return false;
+    }
+    if (!folder.error.empty()) Debug::LogWarning("store: " + folder.error + "; nothing stops a second game on it");
+    mFolderLock = std::move(folder.lock);
 
     GlobalConfig::DeclareSettings();
     OutsideServices::DeclareSettings();
@@ -131,5 +142,6 @@ void GameApp::Shutdown() {
         PrefsStore::Close();
     }
     TrustedClock::SetSource(nullptr);
+    mFolderLock.Release();
     mBooted = false;
 }
