@@ -9,6 +9,7 @@
 #include "core/GameMain.h"
 #include "core/GlobalConfig.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/clock/BootClock.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicTrustedClock.h"
 #include "platform/clock/Random.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/outside/OutsideServices.h"
 #include "platform/outside/Settings.h"
+#include "platform/outside/TimeServiceSimulator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/WorldPointer.h"
 #include "platform/store/DataDirectory.h"
@@ -68,21 +70,24 @@ bool GameApp::Boot() {
     GlobalConfig::DeclareSettings();
     OutsideServices::DeclareSettings();
     AdsHelper::DeclareSettings();
+    TimeServiceSimulator::DeclareSettings();
     Settings::Load(mDataDir);
 
     if (!PrefsStore::OpenFile(DataDirectory::StoreFile(mDataDir))) {
         Debug::LogError("the save could not be opened; this run keeps its progress in memory only");
     }
 
+    // Game time follows the time service, or the time since boot, rather than a device clock the
+    // player can set; headless runs carry it with their simulated time.
+    MonotonicTrustedClock::Sources clock{std::make_unique<DeviceClock>(), BootClock::SinceBoot, BootClock::SinceBoot,
+                                         BootClock::BootId, TimeServiceSimulator::FromSettings()};
     if (mOptions.simulatedClock) {
-        TrustedClock::SetSource(
-            std::make_unique<MonotonicTrustedClock>(std::make_unique<DeviceClock>(), [this] {
-                return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::duration<double>(mOptions.awaySeconds + mSimulatedSeconds));
-            }));
-    } else {
-        TrustedClock::Start();
+        clock.elapsed = [this] {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::duration<double>(mOptions.awaySeconds + mSimulatedSeconds));
+        };
     }
+    TrustedClock::SetSource(std::make_unique<MonotonicTrustedClock>(std::move(clock)));
 
     mSeed = mOptions.seed ? *mOptions.seed : std::random_device{}();
     Random::Seed(mSeed);
