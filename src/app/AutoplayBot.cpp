@@ -77,6 +77,7 @@ bool AdvertOver(const GameObject& overlay) {
 
 AutoplayBot::AutoplayBot(std::uint64_t seed)
     : mRandom(seed, 0x626f74ULL),
+      mLuckyDraw(seed),
       mProduct([this](const Button* button) { return Press(button); }, seed) {}
 
 float AutoplayBot::Uniform(float low, float high) {
@@ -218,8 +219,8 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
-    if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
-        mProduct.BeforeFrame(now))
+    if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
+    if (UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
@@ -50,6 +51,9 @@ public:
     // What it did on the product-prize screen.
     const AutoplayProduct& product() const { return mProduct; }
 
+    // Visits to the lucky-draw screen and what was played there.
+    const AutoplayLuckyDraw& luckyDraw() const { return mLuckyDraw; }
+
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
 
@@ -70,6 +74,7 @@ private:
     float Uniform(float low, float high);
 
     Pcg32 mRandom;
+    AutoplayLuckyDraw mLuckyDraw;
     double mNextTap = -1.0;
     double mNextItem = -1.0;
     // The panel (or advert) being looked at and since when; presses made since the board was clear.

@@ -131,7 +131,8 @@ bool AutoplayProduct::OpenFromBoardNowAndThen(double now) {
     MainMenu* hud = MainMenu::sInstance;
     const ProductRewardCtrl* ctrl = ProductRewardCtrl::sInstance;
     if (!hud || !ctrl || !GameMain::IsMoneyModel()) return false;
-    if (mNextVisit < 0.0) mNextVisit = now + NextVisitGap();
+    // A new player looks at the button soon; later visits come now and then.
+    if (mNextVisit < 0.0) mNextVisit = now + kFirstVisitAfter * (0.5 + 0.5 * NextVisitGap() / kMaxVisitGap);
     if (now < mNextVisit || hud->IsShowedPanel()) return false;
     mNextVisit = now + NextVisitGap();
     if (!SomethingWaits(*ctrl)) return false;

@@ -20,6 +20,7 @@ public:
     // How often a person on the board thinks of the product button.
     static constexpr double kMinVisitGap = 90.0;
     static constexpr double kMaxVisitGap = 240.0;
+    static constexpr double kFirstVisitAfter = 40.0;
 
     using Presser = std::function<bool(const Button*)>;
     // Its own draws, so the board's taps stay the same with or without this screen.

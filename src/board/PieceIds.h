@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Numbering shared by the board's pieces.
 namespace PieceIds {
@@ -17,8 +18,12 @@ constexpr int KeyLevelOfCoin(int coinID) {
     return coinID - 68;
 }
 
-// A new random GUID in its 36-character text form (version 4), drawn from the game's random source so a
-// seeded run names its pieces the same way.
+// A new piece id in the 36-character GUID text form. Its last group is a number counted up in the store
+// ("next_piece_id"), so ids never repeat, whatever the seed and however often the game restarts, and
+// naming a piece takes no draw from the game's random source (a seeded run stays the same run).
 std::string NewGuid();
+// A restored piece's id: the counter moves past it, so a counter lost or damaged in the store cannot
+// hand it out again. Ids of another form (older saves) cannot meet the counted ones and are left alone.
+void NoteRestoredId(std::string_view id);
 
 }  // namespace PieceIds

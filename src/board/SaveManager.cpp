@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "board/CoinEffect.h"
 #include "board/CoinSpawner.h"
 #include "board/NormalResCtrl.h"
+#include "board/PieceIds.h"
+#include "board/PieceTemplateCheck.h"
+#include "core/GameMain.h"
 #include "core/Log.h"
 #include "economy/CoinCtrl.h"
 #include "platform/clock/Random.h"
@@ -165,45 +170,49 @@ Transform* SaveManager::PlayField() const {
     return nullptr;
 }
 
+// The court counts are recounted from what is laid, whatever the store held: a board save that could not
+// be read, or counters damaged on their own, must not keep pieces counted (and rewards reserved) that are
+// not on the board.
 void SaveManager::loadSavedCoinData() {
-    if (!PrefsStore::HasKey(StorageKey())) return;
-    std::optional<CoinSaveMap> loaded = PrefsStoreSerializer::Load<CoinSaveMap>(StorageKey());
-    savedCoins = loaded ? std::move(*loaded) : CoinSaveMap{};
+    if (PrefsStore::HasKey(StorageKey())) {
+        std::optional<CoinSaveMap> loaded = PrefsStoreSerializer::Load<CoinSaveMap>(StorageKey());
+        savedCoins = loaded ? std::move(*loaded) : CoinSaveMap{};
+    }
+    // The map's key is the piece's identity; a record stored without it takes it back.
+    for (auto& [key, record] : savedCoins)
+        record.id = key;
+    std::vector<std::pair<int, int>> laid;
     const NormalResCtrl* resources = NormalResCtrl::sInstance;
     if (!resources) {
         if (!savedCoins.empty())
             Debug::LogError("board save: no piece templates in the scene; nothing restored");
+    } else if (const std::string missing = PieceTemplateCheck::MissingForRecords(
+                   savedCoins, {"the board's piece list", resources->allCoinsPrefabs});
+               !missing.empty()) {
+        // A packaging error: restoring without them would lose those pieces for good.
+        GameMain::RecordStartupFailure(missing);
         return;
-    }
-    // Walk a copy: a record that cannot come back is dropped from the map on the way.
-    const CoinSaveMap records = savedCoins;
-    for (auto& [key, record] : records) {
-        CoinData fixed = record;
-        // The map's key is the piece's identity; a record stored without it takes it back.
-        if (fixed.id != key) {
-            fixed.id = key;
-            savedCoins[key] = fixed;
+    } else {
+        // Walk a copy: a record that cannot come back is dropped from the map on the way.
+        const CoinSaveMap records = savedCoins;
+        for (const auto& [key, record] : records) {
+            PieceIds::NoteRestoredId(key);
+            if (RestoreRecord(*resources, record)) laid.emplace_back(record.coinID, record.rewardID);
         }
-        RestoreRecord(*resources, fixed);
     }
+    if (CoinCtrl* wallet = CoinCtrl::sInstance) wallet->RecountCourt(laid);
 }
 
-void SaveManager::RestoreRecord(const NormalResCtrl& resources, CoinData record) {
-    const int templateID = std::max(1, record.coinID);
-    GameObject* piece =
-        resources.HasTemplate(templateID) ? resources.CreatePiece(templateID, PlayField()) : nullptr;
+bool SaveManager::RestoreRecord(const NormalResCtrl& resources, const CoinData& record) {
+    GameObject* piece = resources.CreatePiece(std::max(1, record.coinID), PlayField());
     if (!piece) {
-        // The piece cannot come back. Its record would otherwise stay in every later save and keep its
-        // reward reserved for good, so the record goes and the court lets go of it.
+        // Its template reads but does not build. The record goes, so that later saves do not carry it
+        // on; the recount then leaves it out.
         Debug::LogWarning("board save: coin id " + std::to_string(record.coinID) + " of piece " + record.id +
-                          " has no template; the piece is dropped");
+                          " cannot be built; the piece is dropped");
         savedCoins.erase(record.id);
         dirty = true;
-        if (CoinCtrl* wallet = CoinCtrl::sInstance) {
-            wallet->CollectCoinOnTheCourt(record.coinID);
-            wallet->CollectRewardIDOnTheCourt(record.rewardID);
-        }
-        return;
+        return false;
     }
     Transform* t = piece->transform();
     t->SetLocalPosition({record.posX, record.posY, record.posZ});
@@ -214,6 +223,7 @@ void SaveManager::RestoreRecord(const NormalResCtrl& resources, CoinData record)
         t->SetLocalScale(resources.TemplateScale(record.coinSize));
     }
     if (CoinEffect* effect = piece->GetComponent<CoinEffect>()) effect->CloneData(record);
+    return true;
 }
 
 void SaveManager::LoadPreCoins() {

@@ -45,6 +45,8 @@ public:
     void Remove(const CoinData& record);
     void saveCoinData();
     void ClearAll();
+    // Rebuilds the saved pieces and recounts the court from them. A saved piece whose template the
+    // assets lack stops the start instead (nothing restored, the save left as it is).
     void loadSavedCoinData();
     void LoadPreCoins();
 
@@ -61,7 +63,8 @@ private:
     void SaveTick();
     void SaveIfChanged();
     Transform* PlayField() const;
-    void RestoreRecord(const NormalResCtrl& resources, CoinData record);
+    // Builds the record's piece; false (the record dropped) when it cannot be built.
+    bool RestoreRecord(const NormalResCtrl& resources, const CoinData& record);
     void PlacePrePiece(const NormalResCtrl& resources, int coinID, Vector3 position, Quaternion rotation);
 
     bool dirty = false;

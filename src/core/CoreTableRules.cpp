@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardTableRules.h"
 #include "core/DataMgr.h"
 #include "core/InitScene.h"
 #include "core/JsonDataMgr.h"
@@ -95,4 +96,5 @@ void RegisterAllTableRules() {
     RegisterEconomyTableRules();
     RegisterLanguageTableRules();
     RegisterProductTableRules();
+    RegisterBoardTableRules();
 }

@@ -4,5 +4,6 @@
 // each with a board scene; 87 reward-pool rows in id order; every table a start-up loader reads loads.
 void RegisterCoreTableRules();
 
-// Every subsystem's rules: the core's, the economy tables' and the language table's.
+// Every subsystem's rules: the core's, the economy tables', the language table's, the product prizes'
+// and the board's piece templates.
 void RegisterAllTableRules();

@@ -6,6 +6,7 @@
 #include "ads/AdCtrl.h"
 #include "core/DataMgr.h"
 #include "core/GlobalConfig.h"
+#include "core/InitScene.h"
 #include "core/PropCtrl.h"
 #include "core/TableError.h"
 #include "economy/CoinCtrl.h"
@@ -79,6 +80,12 @@ bool GameMain::InitControllers() {
         LanguageCtrl::Init();
         CoinCtrl::Init();
         DataMgr::Init();
+        // Before the day check, which writes to disk at once: a saved board that the packaged pieces
+        // cannot lay out whole stops the start with the save as it was.
+        if (const std::string problem = InitScene::CheckSavedBoard(); !problem.empty()) {
+            RecordStartupFailure(problem);
+            return false;
+        }
         ProductRewardCtrl::Init();
         PropCtrl::InitData();
         LDDataCtrl::InitData();

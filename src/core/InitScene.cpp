@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "board/PieceTemplateCheck.h"
 #include "core/DataMgr.h"
 #include "core/GameMain.h"
 #include "core/TableError.h"
@@ -61,6 +62,11 @@ void InitScene::ChangeScene() {
     }
     SceneManager::LoadScene(themeDataList[CurrentTheme() - 1].sceneName);
     bFirstShow = false;
+}
+
+std::string InitScene::CheckSavedBoard() {
+    InitThemeData();
+    return PieceTemplateCheck::CheckStoredSave(themeDataList[CurrentTheme() - 1].sceneName);
 }
 
 void InitScene::Start() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/CTheme.h"
@@ -27,6 +28,9 @@ public:
     static void InitThemeData();
     // Loads the next scene.
     static void ChangeScene();
+    // Empty when the saved board can be laid out whole on the pieces of the current theme's board scene;
+    // otherwise why the game must not start. Loads the theme table (throws TableError as above).
+    static std::string CheckSavedBoard();
 
     void Start() override;
 

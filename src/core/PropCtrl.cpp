@@ -66,7 +66,7 @@ void PropCtrl::LoadDayState() {
 }
 
 void PropCtrl::BeginLoginDay() {
-    s_LoginDays += 1;
+    s_LoginDays = PrefsEncoding::SaturatingAdd(s_LoginDays, 1);
     s_RatingShowCount = 0;
     PrefsStore::SetInt(kLoginDays, s_LoginDays);
     PrefsStore::SetInt(kRatingShowCount, s_RatingShowCount);
@@ -128,7 +128,7 @@ bool PropCtrl::IsSuperVersion3() {
 
 void PropCtrl::AddPlayAdCounts() {
     const int before = PrefsStore::GetInt(kAdPlayCounts, 0);
-    PrefsStore::SetInt(kAdPlayCounts, before + 1);
+    PrefsStore::SetInt(kAdPlayCounts, PrefsEncoding::SaturatingAdd(before, 1));
     PrefsStore::Save();
     if (before == 44) {
         CompanySDKInterfaces::BuySDK::AFStaitistic("", "", "tarn_ad_45");
@@ -138,7 +138,7 @@ void PropCtrl::AddPlayAdCounts() {
 }
 
 void PropCtrl::OnShowRatingPanel() {
-    s_RatingShowCount += 1;
+    s_RatingShowCount = PrefsEncoding::SaturatingAdd(s_RatingShowCount, 1);
     PrefsStore::SetInt(kRatingShowCount, s_RatingShowCount);
     PrefsStore::Save();
 }

@@ -66,8 +66,8 @@ void PropCtrl::GetRewardID(int rewardID) {
     EnsureRewardCountLists();
     int& today = s_TodayRewardPoolCount[rewardID - 1];
     int& life = s_LifeRewardPoolCount[rewardID - 1];
-    today += 1;
-    life += 1;
+    today = PrefsEncoding::SaturatingAdd(today, 1);
+    life = PrefsEncoding::SaturatingAdd(life, 1);
     PrefsStore::SetInt(TodayKey(rewardID), today);
     PrefsStore::SetInt(LifeKey(rewardID), life);
 }

@@ -37,21 +37,24 @@ void CoinCtrl::Shutdown() {
 }
 
 void CoinCtrl::InitData() {
+    // The board's restore recounts these from the pieces it lays; until then they are what was stored.
     for (int i = 0; i < MaxRewardID; ++i)
-        useRewardAmount[i] = PrefsStore::GetInt(PrefsEncoding::IndexedKey("coin_reward_usestr_", i), 0);
+        useRewardAmount[i] = PrefsEncoding::GetAtLeast(PrefsEncoding::IndexedKey("coin_reward_usestr_", i), 0, 0);
     for (int i = 0; i < MaxCoinAmount; ++i)
-        useCoinAmount[i] = PrefsStore::GetInt(PrefsEncoding::IndexedKey("coin_type_usestr_", i), 0);
-    curCoinAmount = PrefsStore::GetInt("cur_coin_amount", COIN_DEFAULT_AMOUNT);
-    lhjLifePlayCount = PrefsStore::GetInt("lhj_life_play_count", 0);
-    lhjCanPlayCount = PrefsStore::GetInt("lhj_can_play_count", 0);
-    lhjPopCashAmount = PrefsStore::GetInt("lhj_pop_cash_amount", 0);
-    lhjPopCoinAmount = PrefsStore::GetInt("lhj_pop_coin_amount", 0);
-    userLevel = PrefsStore::GetInt("coin_user_level", 1);
-    newLevel = PrefsStore::GetInt("coin_new_level", 1);
-    curExp = PrefsStore::GetInt("level_exp", 0);
-    specialCoinN = PrefsStore::GetInt("special_coin_N", 0);
+        useCoinAmount[i] = PrefsEncoding::GetAtLeast(PrefsEncoding::IndexedKey("coin_type_usestr_", i), 0, 0);
+    // None of these is ever written below its floor; a stored value below it is damage, said and mended.
+    curCoinAmount = PrefsEncoding::GetAtLeast("cur_coin_amount", COIN_DEFAULT_AMOUNT, 0);
+    lhjLifePlayCount = PrefsEncoding::GetAtLeast("lhj_life_play_count", 0, 0);
+    lhjCanPlayCount = PrefsEncoding::GetAtLeast("lhj_can_play_count", 0, 0);
+    lhjPopCashAmount = PrefsEncoding::GetAtLeast("lhj_pop_cash_amount", 0, 0);
+    lhjPopCoinAmount = PrefsEncoding::GetAtLeast("lhj_pop_coin_amount", 0, 0);
+    userLevel = PrefsEncoding::GetAtLeast("coin_user_level", 1, 1);
+    newLevel = PrefsEncoding::GetAtLeast("coin_new_level", 1, 1);
+    curExp = PrefsEncoding::GetAtLeast("level_exp", 0, 0);
+    specialCoinN = PrefsEncoding::GetAtLeast("special_coin_N", 0, 0);
     LoadRewardCache();
-    watchAdAddCoinRemainCount = PrefsStore::GetInt("watchad_addcoin_remain_count", ADD_COIN_ADD_COUNT);
+    watchAdAddCoinRemainCount =
+        PrefsEncoding::GetAtLeast("watchad_addcoin_remain_count", ADD_COIN_ADD_COUNT, 0);
     ItemRefresh();
 }
 

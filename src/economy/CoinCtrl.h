@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/CTheme.h"
@@ -194,6 +195,10 @@ public:
     // Board pieces carrying the reward id.
     int GetRewardAmountInCourt(int rewardID) const;
     void ClearAllInTheCourt();
+    // The board's restore: the court counts become those of the pieces it really laid, one (coin id,
+    // reward id) each. Stored counts that differ (damage, a board save that could not be read) are
+    // reported with a warning and put right, so no piece is counted, nor any reward reserved, twice.
+    void RecountCourt(const std::vector<std::pair<int, int>>& pieces);
 
     // ---- Reward queue (CoinCtrl_RewardQueue.cpp): rewards won on the board and not yet paid.
     void AddZorbitReward(int rewardID);

@@ -161,7 +161,7 @@ int CoinCtrl::GetDropCoinAmount() const {
 void CoinCtrl::AddCoinOnTheCourt(int iconID) {
     if (iconID < 1 || iconID > MaxCoinAmount) return;
     const int index = iconID - 1;
-    useCoinAmount[index] += 1;
+    useCoinAmount[index] = PrefsEncoding::SaturatingAdd(useCoinAmount[index], 1);
     PrefsStore::SetInt(CoinKey(index), useCoinAmount[index]);
 }
 
@@ -178,7 +178,7 @@ void CoinCtrl::AddRewardIDOnTheCourt(int rewardID) {
         return;
     }
     const int index = rewardID - 1;
-    useRewardAmount[index] += 1;
+    useRewardAmount[index] = PrefsEncoding::SaturatingAdd(useRewardAmount[index], 1);
     PrefsStore::SetInt(RewardKey(index), useRewardAmount[index]);
 }
 
@@ -203,4 +203,28 @@ void CoinCtrl::ClearAllInTheCourt() {
         useRewardAmount[i] = 0;
         PrefsStore::SetInt(RewardKey(i), 0);
     }
+}
+
+void CoinCtrl::RecountCourt(const std::vector<std::pair<int, int>>& pieces) {
+    std::vector<int> coins(MaxCoinAmount, 0);
+    std::vector<int> rewards(MaxRewardID, 0);
+    for (const auto& [coinID, rewardID] : pieces) {
+        if (coinID >= 1 && coinID <= MaxCoinAmount) coins[coinID - 1] += 1;
+        if (rewardID >= 1 && rewardID <= MaxRewardID) rewards[rewardID - 1] += 1;
+    }
+    std::string differences;
+    const auto settle = [&](const char* what, std::vector<int>& counted, const std::vector<int>& laid,
+                            std::string (*key)(int)) {
+        for (std::size_t i = 0; i < counted.size(); ++i) {
+            if (counted[i] == laid[i]) continue;
+            differences += std::string(differences.empty() ? "" : "; ") + what + " " + std::to_string(i + 1) +
+                           " stored " + std::to_string(counted[i]) + ", on the board " + std::to_string(laid[i]);
+            counted[i] = laid[i];
+            PrefsStore::SetInt(key(static_cast<int>(i)), laid[i]);
+        }
+    };
+    settle("coin id", useCoinAmount, coins, CoinKey);
+    settle("reward id", useRewardAmount, rewards, RewardKey);
+    if (!differences.empty())
+        Debug::LogWarning("court counters recounted from the restored board: " + differences);
 }

@@ -10,6 +10,7 @@
 #include "core/PropCtrl.h"
 #include "economy/CoinBoardLink.h"
 #include "economy/CoinCtrl.h"
+#include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
 #include "services/CompanySDKInterfaces.h"
 
@@ -38,7 +39,7 @@ int AmountOf(const std::vector<int>& amounts, int item) {
 }  // namespace
 
 void CoinCtrl::AddExp(int exp) {
-    curExp += exp;
+    curExp = PrefsEncoding::SaturatingAdd(curExp, exp);
     PrefsStore::SetInt("level_exp", curExp);
     const int need = GetNeedExp();
     // While the panel is open the experience waits, so the panel never shows twice at once.
@@ -52,18 +53,18 @@ void CoinCtrl::AddExp(int exp) {
 // Levels beyond the table keep the last row's need; with no rows a level is never completed.
 int CoinCtrl::GetNeedExp() const {
     if (levelDataList.empty()) return std::numeric_limits<int>::max();
-    const size_t row = static_cast<size_t>(std::max(0, newLevel - 1));
+    const size_t row = newLevel > 1 ? static_cast<size_t>(newLevel) - 1 : 0;
     return levelDataList[std::min(row, levelDataList.size() - 1)].needExp;
 }
 
 void CoinCtrl::DoUpgrade() {
-    newLevel += 1;
+    newLevel = PrefsEncoding::SaturatingAdd(newLevel, 1);
     PrefsStore::SetInt("coin_new_level", newLevel);
     if (boardLink) boardLink->ShowLevelUpPanel();
 }
 
 void CoinCtrl::LevelUp() {
-    userLevel += 1;
+    userLevel = PrefsEncoding::SaturatingAdd(userLevel, 1);
     if (PropCtrl::s_LoginDays == 1) {
         if (userLevel >= 5) {
             CompanySDKInterfaces::BuySDK::AFStaitistic("", "", "level_5");

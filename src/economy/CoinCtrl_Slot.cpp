@@ -14,6 +14,7 @@
 // - Key kind. Each result adds its key weight to a bias; the next dropped key is of the second kind with
 //   probability (bias - 1) / 100, and dropping one clears the bias.
 #include <algorithm>
+#include <cstdint>
 
 #include "economy/CoinBoardLink.h"
 #include "economy/CoinCtrl.h"
@@ -50,7 +51,7 @@ void SwitchOff(std::vector<int>& weights, int first, int last) {
 }  // namespace
 
 void CoinCtrl::AddLHJPlayChance(int count) {
-    lhjCanPlayCount += count;
+    lhjCanPlayCount = PrefsEncoding::SaturatingAdd(lhjCanPlayCount, count);
     PrefsStore::SetInt("lhj_can_play_count", lhjCanPlayCount);
 }
 
@@ -64,12 +65,12 @@ void CoinCtrl::UseLHJPlayChance() {
 }
 
 void CoinCtrl::AddLHJPlayCount() {
-    lhjLifePlayCount += 1;
+    lhjLifePlayCount = PrefsEncoding::SaturatingAdd(lhjLifePlayCount, 1);
     PrefsStore::SetInt("lhj_life_play_count", lhjLifePlayCount);
 }
 
 void CoinCtrl::AddLHJPlayCountInLife() {
-    PrefsStore::SetInt(kLifePlayCountInLife, GetLHJPlayCountInLife() + 1);
+    PrefsEncoding::Increment(kLifePlayCountInLife, 1);
 }
 
 int CoinCtrl::GetLHJPlayCountInLife() const {
@@ -172,12 +173,12 @@ void CoinCtrl::GetLHJReward(int resultID) {
 }
 
 void CoinCtrl::AddLHJPopCashAmount(int n) {
-    lhjPopCashAmount += n;
+    lhjPopCashAmount = PrefsEncoding::SaturatingAdd(lhjPopCashAmount, n);
     PrefsStore::SetInt("lhj_pop_cash_amount", lhjPopCashAmount);
 }
 
 void CoinCtrl::AddLHJPopCoinAmount(int n) {
-    lhjPopCoinAmount += n;
+    lhjPopCoinAmount = PrefsEncoding::SaturatingAdd(lhjPopCoinAmount, n);
     PrefsStore::SetInt("lhj_pop_coin_amount", lhjPopCoinAmount);
 }
 
@@ -229,11 +230,11 @@ void CoinCtrl::RestLhjRatioK(int resultID) {
 
 void CoinCtrl::AddRandomKeyType(int resultID) {
     if (resultID < 1 || resultID > static_cast<int>(lhjWeightList.size())) return;
-    PrefsStore::SetInt(kKeyBias, PrefsStore::GetInt(kKeyBias, 0) + lhjWeightList[resultID - 1].keyWeight);
+    PrefsEncoding::Increment(kKeyBias, lhjWeightList[resultID - 1].keyWeight);
 }
 
 int CoinCtrl::GetRandomKeyType() const {
-    const int b = std::max(0, 100 - PrefsStore::GetInt(kKeyBias, 0));
+    const int64_t b = std::max<int64_t>(0, 100 - static_cast<int64_t>(PrefsStore::GetInt(kKeyBias, 0)));
     const int r = Random::Range(0, 100);
     return r > b ? 2 : 1;
 }

@@ -53,8 +53,7 @@ void CoinCtrl::UseCoin() {
 }
 
 void CoinCtrl::AddItemCanUseAmount(int itemID, int addCount) {
-    const std::string key = Key("item_can_use_amount_", itemID);
-    PrefsStore::SetInt(key, PrefsStore::GetInt(key, 0) + addCount);
+    PrefsEncoding::Increment(Key("item_can_use_amount_", itemID), addCount);
 }
 
 int CoinCtrl::GetItemCanUseAmount(int itemID) const {
@@ -119,8 +118,7 @@ int CoinCtrl::GetKeyAmount(int keyLevel) const {
 }
 
 void CoinCtrl::AddKeyAmount(int keyLevel, int addCount) {
-    const std::string key = Key("collect_key_amount_", keyLevel);
-    PrefsStore::SetInt(key, PrefsStore::GetInt(key, 0) + addCount);
+    PrefsEncoding::Increment(Key("collect_key_amount_", keyLevel), addCount);
     if (boardLink) boardLink->CheckChestState();
 }
 
@@ -136,8 +134,7 @@ int CoinCtrl::GetUseAdKeyCount(int keyLevel) const {
 }
 
 void CoinCtrl::UseAdKeyCount(int keyLevel) {
-    const std::string key = Key("free_collect_key_ad_count", keyLevel);
-    PrefsStore::SetInt(key, PrefsStore::GetInt(key, 0) + 1);
+    PrefsEncoding::Increment(Key("free_collect_key_ad_count", keyLevel), 1);
 }
 
 void CoinCtrl::ClearColletKeyAdCount() {
@@ -176,15 +173,15 @@ void CoinCtrl::ClearHitMouseKeyAmount() {
 }
 
 void CoinCtrl::AddTodayLevelUp() {
-    PrefsStore::SetInt("today_up_level", GetTodayLevelUpAmount() + 1);
+    PrefsEncoding::Increment("today_up_level", 1);
 }
 
 void CoinCtrl::AddTodayUseCoin() {
-    PrefsStore::SetInt("today_use_coin_amount", GetTodayUseCoin() + 1);
+    PrefsEncoding::Increment("today_use_coin_amount", 1);
 }
 
 void CoinCtrl::AddTodaySlotAmount() {
-    PrefsStore::SetInt("today_use_slot_amount", GetTodaySlotAmount() + 1);
+    PrefsEncoding::Increment("today_use_slot_amount", 1);
 }
 
 int CoinCtrl::GetTodayLevelUpAmount() const {
@@ -215,7 +212,7 @@ void CoinCtrl::UnlockActivity(int activityID) {
 
 void CoinCtrl::AddSpecialN(int n) {
     if (!IsUnlockActivity(1)) return;
-    specialCoinN += n;
+    specialCoinN = PrefsEncoding::SaturatingAdd(specialCoinN, n);
     PrefsStore::SetInt("special_coin_N", specialCoinN);
 }
 
@@ -233,10 +230,8 @@ void CoinCtrl::UseSpecialCoin() {
 }
 
 void CoinCtrl::AddGameActivityCoinAmount() {
-    for (int id : {1, 2}) {
-        const std::string key = Key("game_activity_coin_", id);
-        PrefsStore::SetInt(key, PrefsStore::GetInt(key, 0) + 1);
-    }
+    for (int id : {1, 2})
+        PrefsEncoding::Increment(Key("game_activity_coin_", id), 1);
 }
 
 int CoinCtrl::GetGameActivityCoinAmount(int id) const {

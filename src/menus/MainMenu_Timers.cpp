@@ -6,6 +6,7 @@
 // and the Routine catches up on a late step (the game was paused) by paying every interval that passed.
 // All times are trusted-clock times, so moving the device clock changes nothing.
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "core/GameMain.h"
@@ -31,6 +32,13 @@ std::string Replace(std::string text, const std::string& placeholder, const std:
     return text;
 }
 
+// Coins the free-coin timer may still give, reckoned in a width where a purse at the int limit cannot
+// wrap, and at most what one grant can carry.
+long long FreeCoinRoom(const CoinCtrl& wallet) {
+    const long long room = static_cast<long long>(MainMenu::MinCoinAmount) - wallet.curCoinAmount;
+    return std::clamp<long long>(room, 0, std::numeric_limits<int>::max());
+}
+
 void GrantFreeCoins(CoinCtrl& wallet, int coins) {
     wallet.AddCoin(coins);
     GameMain::Upload103("push_coins_get", std::to_string(kFreeCoinStatistic), "", "");
@@ -46,7 +54,7 @@ void MainMenu::TryAddFreeCoin() {
         if (const auto start = PrefsEncoding::FindTime(kFreeCoinRefreshKey)) {
             const long long seconds = static_cast<long long>((TrustedClock::Now() - *start).TotalSeconds());
             const long long accrued = seconds < 1 ? 0 : seconds / AddOneCoinSecond;
-            const int add = static_cast<int>(std::clamp<long long>(accrued, 0, MinCoinAmount - wallet->curCoinAmount));
+            const int add = static_cast<int>(std::clamp<long long>(accrued, 0, FreeCoinRoom(*wallet)));
             PrefsStore::SetString(kFreeCoinRefreshKey, "");
             GrantFreeCoins(*wallet, add);
             UpdateCoinText();
@@ -73,7 +81,7 @@ Routine MainMenu::IFreeCoinTimer() {
         const int count = left >= 0 ? 1 : -left / AddOneCoinSecond + 1;
         const int shown = std::max(0, left);
         if (shown == 0) {
-            GrantFreeCoins(wallet, std::clamp(count, 0, MinCoinAmount - wallet.curCoinAmount));
+            GrantFreeCoins(wallet, static_cast<int>(std::clamp<long long>(count, 0, FreeCoinRoom(wallet))));
             UpdateCoinText();
             PrefsEncoding::SaveTime(kFreeCoinRefreshKey, now);
             // One second more than the interval: the countdown shows the full interval once it has ticked.

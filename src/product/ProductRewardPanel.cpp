@@ -164,6 +164,8 @@ void ProductRewardPanel::UpdateSpin() {
     SetShown(freePart, false);
     SetShown(adPart, false);
     if (Text* t = nextSpinText.Get()) t->SetText("");
+    // A spin to offer ends any countdown still running from before the new day.
+    if (ctrl->IsHasSpin()) nextSpinCor.Stop();
     if (ctrl->IsFreeSpin()) {
         SetShown(freePart, true);
         if (Text* t = freeText.Get()) t->SetText(LanguageCtrl::GetWordByKey(TextKeys::kFreeSpin));
@@ -206,6 +208,7 @@ void ProductRewardPanel::UpdateSignItem() {
         if (SignItem* item = signItems[i].Get()) item->UpdateUI(firstDay + static_cast<int>(i));
     }
     const bool canSign = ctrl->IsCanSign();
+    if (canSign || ctrl->IsMaxSignDay()) nextSignSpinCor.Stop();
     if (Button* b = signBtn.Get()) b->SetInteractable(canSign);
     SetShown(signText, canSign || ctrl->IsMaxSignDay());
     if (Text* t = signTimeText.Get()) t->SetText("");

@@ -3,15 +3,18 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "board/CoinData.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/PrefsStoreSerializer.h"
 #include "support/TempDirectory.h"
 
 namespace fs = std::filesystem;
@@ -157,6 +160,42 @@ TEST_F(HeadlessTest, BrokenTableStopsTheStartAndKeepsTheSave) {
     GameRun check = RunGame("check-tables --assets " + assets.string(), dir.Path());
     EXPECT_EQ(check.exitCode, 1);
     EXPECT_NE(check.out.find("DazoZeva_Zorbit"), std::string::npos) << check.out;
+}
+
+// Assets packaged without a piece template that the saved board uses: the start stops naming it (the
+// pieces would otherwise be dropped for good), the save stays as it was, and the checker names it too.
+TEST_F(HeadlessTest, AMissingPieceTemplateOfTheSavedBoardStopsTheStartAndKeepsTheSave) {
+    ASSERT_EQ(RunGame("--headless --frames 120 --seed 4 --data-dir " + DataDir().string(), dir.Path()).exitCode,
+              0);
+    ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(DataDir())));
+    const std::string board = PrefsStore::GetString("Main_CoinSaveData");
+    const std::string lastDayCheck = PrefsStore::GetString("last_loginTime");
+    const std::optional<CoinSaveMap> saved = PrefsStoreSerializer::Load<CoinSaveMap>("Main_CoinSaveData");
+    PrefsStore::Close();
+    ASSERT_TRUE(saved && !saved->empty());
+    const int coinID = saved->begin()->second.coinID;
+
+    const fs::path assets = dir.Path() / "assets";
+    fs::copy(fs::path(COINPUSHER_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);
+    const nlohmann::json list = nlohmann::json::parse(ReadFile(assets / "prefabs" / "catalogue.json"));
+    const std::string prefab = list["allCoinsPrefabs"][static_cast<std::size_t>(coinID - 1)];
+    ASSERT_TRUE(fs::remove(assets / "prefabs" / (prefab + ".json")));
+
+    GameRun run =
+        RunGame("--headless --frames 60 --assets " + assets.string() + " --data-dir " + DataDir().string(),
+                dir.Path());
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("coin id " + std::to_string(coinID)), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("'" + prefab + "'"), std::string::npos) << run.err;
+
+    ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(DataDir())));
+    EXPECT_EQ(PrefsStore::GetString("Main_CoinSaveData"), board);
+    EXPECT_EQ(PrefsStore::GetString("last_loginTime"), lastDayCheck);
+    PrefsStore::Close();
+
+    GameRun check = RunGame("check-tables --assets " + assets.string(), dir.Path());
+    EXPECT_EQ(check.exitCode, 1);
+    EXPECT_NE(check.out.find("prefabs/" + prefab + ".json"), std::string::npos) << check.out;
 }
 
 TEST_F(HeadlessTest, ShippedTablesPassTheChecker) {

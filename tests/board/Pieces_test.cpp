@@ -170,7 +170,8 @@ TEST_F(PiecesTest, ANewPieceGetsItsOwnGuidAndTemplateValuesWhenItGetsItsIds) {
     CoinEffect* a = board.Drop(2);
     CoinEffect* b = board.Drop(2);
     EXPECT_EQ(a->coinData.id.size(), 36u);
-    EXPECT_EQ(a->coinData.id[14], '4');
+    for (std::size_t dash : {8u, 13u, 18u, 23u})
+        EXPECT_EQ(a->coinData.id[dash], '-') << a->coinData.id;
     EXPECT_NE(a->coinData.id, b->coinData.id);
     EXPECT_EQ(a->coinData.coinValue, 2);
     EXPECT_EQ(a->coinData.objectName, a->gameObject()->name());

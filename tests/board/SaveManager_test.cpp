@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <tuple>
 #include <vector>
 
@@ -153,22 +155,125 @@ TEST_F(SaveManagerTest, ARestoredBoardPutsEveryPieceBackWhereAndAsItWas) {
     EXPECT_TRUE(before.count(keyID));
 }
 
-TEST_F(SaveManagerTest, ASavedPieceWithoutTemplateIsDroppedAndLetGoByTheCourt) {
-    CoinData ghost = FullRecord();
-    ghost.coinID = 60;
-    ghost.rewardID = 13;
-    board.wallet().AddRewardIDOnTheCourt(13);
-    board.save->addCoin(ghost);
-    board.save->saveCoinData();
-    RestartBoard();
+// A template the assets lack is a packaging error: the start stops naming it, and nothing of the saved
+// board is lost or let go (the game abandons the run's writes).
+TEST_F(SaveManagerTest, ASavedPieceWithoutTemplateStopsTheStartAndKeepsTheSave) {
+    struct Case {
+        const char* name;
+        int coinID;
+        const char* renameFirstTemplate;  // the list names a prefab file the assets do not hold
+        const char* expectedInError;
+    };
+    const Case cases[] = {
+        {"list entry empty", 60, nullptr, "coin id 60: no piece template is listed"},
+        {"beyond the list", 200, nullptr, "coin id 200: no piece template is listed"},
+        {"prefab file missing", 1, "LostCoin", "piece template 'LostCoin' (prefabs/LostCoin.json) is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameMain::ClearStartupFailure();
+        board.save->ClearAll();
+        CoinData ghost = FullRecord();
+        ghost.coinID = c.coinID;
+        board.save->addCoin(ghost);
+        CoinData kept = FullRecord();
+        kept.id = "00000000-0000-8000-8000-000000000001";
+        kept.coinID = 2;
+        board.save->addCoin(kept);
+        board.save->saveCoinData();
+        const std::string stored = PrefsStore::GetString(SaveManager::StorageKey());
+        RestartBoard();
+        if (c.renameFirstTemplate) board.resources->allCoinsPrefabs[0] = c.renameFirstTemplate;
 
+        board.save->loadSavedCoinData();
+        ASSERT_TRUE(GameMain::StartupFailed());
+        EXPECT_NE(GameMain::StartupError().find(c.expectedInError), std::string::npos) << GameMain::StartupError();
+        EXPECT_NE(GameMain::StartupError().find("1 piece"), std::string::npos) << GameMain::StartupError();
+        EXPECT_TRUE(board.playField->GetComponentsInChildren<CoinEffect>().empty());
+        EXPECT_EQ(board.save->savedCoins.size(), 2u);
+        EXPECT_EQ(PrefsStore::GetString(SaveManager::StorageKey()), stored);
+    }
+    GameMain::ClearStartupFailure();
+}
+
+// The court counts follow the board really laid, whatever the store held: a board save that cannot be
+// read, or counters damaged on their own, must not leave pieces counted or rewards reserved.
+TEST_F(SaveManagerTest, EveryRestoreRecountsTheCourtFromTheBoardLaid) {
+    struct Case {
+        const char* name;
+        bool damageSave;
+        std::vector<std::pair<std::string, int>> storedCounters;
+    };
+    const Case cases[] = {
+        {"board save unreadable", true, {}},
+        {"board save unreadable, counters of the lost pieces", true,
+         {{"coin_type_usestr_0", 30}, {"coin_reward_usestr_12", 9}}},
+        {"coin counter too high", false, {{"coin_type_usestr_0", 40}}},
+        {"coin counter too low", false, {{"coin_type_usestr_0", 0}, {"coin_type_usestr_3", 0}}},
+        {"coin counter negative", false, {{"coin_type_usestr_3", -4}}},
+        {"reward reserved that no piece carries", false, {{"coin_reward_usestr_20", 9}}},
+        {"counters intact", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.save->ClearAll();
+        board.wallet().ClearAllInTheCourt();
+        const std::vector<Transform*> children = board.playField->transform()->children();
+        for (Transform* child : children)
+            Object::DestroyImmediate(child->gameObject());
+        for (int coinID : {1, 1, 4, 9})
+            board.Drop(coinID, {0.2f * static_cast<float>(coinID), 0.0f, 0.05f});
+        board.Step();
+        if (c.damageSave) PrefsStore::SetString(SaveManager::StorageKey(), "@@@not base64");
+        for (const auto& [key, value] : c.storedCounters)
+            PrefsStore::SetInt(key, value);
+        // The next start: the wallet loads what the store holds, then the board restores.
+        PrefsStore::CommitFrame();
+        CoinCtrl::Shutdown();
+        PieceBoard::StartWallet();
+        RestartBoard();
+        board.save->loadSavedCoinData();
+        if (board.save->savedCoins.empty()) board.save->LoadPreCoins();
+        board.Step();
+
+        std::vector<int> coins(CoinCtrl::MaxCoinAmount, 0), rewards(CoinCtrl::MaxRewardID, 0);
+        int laid = 0;
+        for (CoinEffect* piece : board.playField->GetComponentsInChildren<CoinEffect>()) {
+            ++laid;
+            if (piece->coinID >= 1 && piece->coinID <= CoinCtrl::MaxCoinAmount) ++coins[piece->coinID - 1];
+            if (piece->rewardID >= 1 && piece->rewardID <= CoinCtrl::MaxRewardID) ++rewards[piece->rewardID - 1];
+        }
+        EXPECT_GE(laid, 4);
+        EXPECT_EQ(board.wallet().useCoinAmount, coins);
+        EXPECT_EQ(board.wallet().useRewardAmount, rewards);
+        for (int i = 0; i < CoinCtrl::MaxCoinAmount; ++i)
+            EXPECT_EQ(PrefsStore::GetInt("coin_type_usestr_" + std::to_string(i)), coins[i]) << i;
+        for (int i = 0; i < CoinCtrl::MaxRewardID; ++i)
+            EXPECT_EQ(PrefsStore::GetInt("coin_reward_usestr_" + std::to_string(i)), rewards[i]) << i;
+    }
+}
+
+// Pieces are named from a counter in the store, not from the seeded draws: a second run with the same
+// seed on the same save adds its pieces beside the first run's instead of overwriting their records.
+TEST_F(SaveManagerTest, ASecondRunWithTheSameSeedKeepsEveryPieceOfTheFirst) {
+    std::set<std::string> ids;
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        Random::Seed(21);
+        board.save->loadSavedCoinData();
+        for (int i = 0; i < 4; ++i) {
+            CoinEffect* piece = board.Drop(1 + i, {0.3f * static_cast<float>(i) - 0.6f, 0.1f * run, 0.05f});
+            ASSERT_NE(piece, nullptr);
+            EXPECT_TRUE(ids.insert(piece->coinData.id).second) << piece->coinData.id;
+        }
+        board.Step();
+        EXPECT_EQ(board.save->savedCoins.size(), ids.size());
+        EXPECT_EQ(board.playField->GetComponentsInChildren<CoinEffect>().size(), ids.size());
+        board.save->saveCoinData();
+        RestartBoard();
+    }
     board.save->loadSavedCoinData();
-    board.Step();
-    EXPECT_TRUE(board.save->savedCoins.empty());
-    EXPECT_TRUE(board.playField->GetComponentsInChildren<CoinEffect>().empty());
-    EXPECT_EQ(board.wallet().GetRewardAmountInCourt(13), 0);
-    EXPECT_TRUE(board.log.Contains(Debug::Level::Warning, "coin id 60"));
-    EXPECT_TRUE(board.CrashAndReadSave().empty());
+    EXPECT_EQ(board.save->savedCoins.size(), 12u);
 }
 
 TEST_F(SaveManagerTest, AnUnreadableSaveIsDeletedWithAWarningAndTheBoardStartsEmpty) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "CoreTestContext.h"
+#include "board/BoardTableRules.h"
 #include "core/CoreTableRules.h"
 #include "core/TableError.h"
 
@@ -71,6 +72,21 @@ TEST_F(TableCheckTest, TooFewThemesAndMissingTablesAreProblems) {
     EXPECT_TRUE(HasLine(text, "[themes] table DazoZeva_Theme: has 4 rows; at least 5 themes are needed"))
         << text;
     EXPECT_TRUE(HasLine(text, "[reward pools] table DazoZeva_Zorbit: missing or not valid JSON")) << text;
+}
+
+// A catalogue id without a piece template could be laid on the board and saved, and a saved piece without
+// its template stops the start: the checker names it before shipping.
+TEST_F(TableCheckTest, ACatalogueIdWithoutPieceTemplateIsAProblem) {
+    CoreTestContext::Options options;
+    options.replacedTables["DazoZeva_CoinType"] = "CoinType_piece_without_template.json";
+    CoreTestContext context(options);
+    RegisterBoardTableRules();
+    std::ostringstream out;
+    EXPECT_EQ(TableCheck::RunAll(out), 1) << out.str();
+    EXPECT_TRUE(HasLine(out.str(),
+                        "[piece templates] table DazoZeva_CoinType, row 65 (id 54), field \"id\": coin id 54 has "
+                        "no piece template in prefabs/catalogue.json"))
+        << out.str();
 }
 
 TEST_F(TableCheckTest, RulesRunToTheEndAndReplaceTheirNamesakes) {

@@ -60,8 +60,10 @@ TEST_F(LevelsTest, AtMostOneLevelPerCall) {
     EXPECT_EQ(wallet().curExp, 750);
 }
 
+// Levels below 1 (never written by the game) read the first row, without wrapping round.
 TEST_F(LevelsTest, LevelsBeyondTheTableKeepTheLastNeed) {
-    const std::pair<int, int> cases[] = {{1, 100}, {2, 150}, {3, 200}, {4, 200}, {40, 200}};
+    const std::pair<int, int> cases[] = {{1, 100},  {2, 150},  {3, 200}, {4, 200}, {40, 200}, {2'147'483'647, 200},
+                                         {0, 100}, {-7, 100}, {-2'147'483'647 - 1, 100}};
     for (const auto& [level, need] : cases) {
         wallet().newLevel = level;
         EXPECT_EQ(wallet().GetNeedExp(), need) << "level " << level;

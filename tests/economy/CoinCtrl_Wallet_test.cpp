@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "EconomyTestContext.h"
@@ -279,6 +281,107 @@ TEST_F(WalletTest, AnInterruptedClearAllIsStillFlaggedAfterARestart) {
     EXPECT_TRUE(context.wallet().IsClearingCourt());
     context.wallet().EndClearCourt();
     EXPECT_FALSE(context.wallet().IsClearingCourt());
+}
+
+// A counter at the top of the int range stays there: wrapping round would make it negative.
+TEST_F(WalletTest, CountersAtTheIntLimitSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<void(CoinCtrl&)> prepare;  // puts the counter at the limit
+        std::function<void(CoinCtrl&)> add;
+        std::function<int(CoinCtrl&)> read;
+    };
+    const auto atLimit = [](const char* key) { return [key](CoinCtrl&) { PrefsStore::SetInt(key, kMax); }; };
+    const Case cases[] = {
+        {"coins dropped today", "today_use_coin_amount", atLimit("today_use_coin_amount"),
+         [](CoinCtrl& w) { w.AddTodayUseCoin(); }, [](CoinCtrl& w) { return w.GetTodayUseCoin(); }},
+        {"level-ups today", "today_up_level", atLimit("today_up_level"),
+         [](CoinCtrl& w) { w.AddTodayLevelUp(); }, [](CoinCtrl& w) { return w.GetTodayLevelUpAmount(); }},
+        {"activity coin taps", "game_activity_coin_2", atLimit("game_activity_coin_2"),
+         [](CoinCtrl& w) { w.AddGameActivityCoinAmount(); },
+         [](CoinCtrl& w) { return w.GetGameActivityCoinAmount(2); }},
+        {"special coin", "special_coin_N",
+         [](CoinCtrl& w) {
+             CoinCtrl::UnlockActivity(1);
+             w.specialCoinN = kMax - 3;
+         },
+         [](CoinCtrl& w) { w.AddSpecialN(10); }, [](CoinCtrl& w) { return w.specialCoinN; }},
+        {"pieces on the court", "coin_type_usestr_2", [](CoinCtrl& w) { w.useCoinAmount[2] = kMax; },
+         [](CoinCtrl& w) { w.AddCoinOnTheCourt(3); }, [](CoinCtrl& w) { return w.useCoinAmount[2]; }},
+        {"rewards on the court", "coin_reward_usestr_4", [](CoinCtrl& w) { w.useRewardAmount[4] = kMax; },
+         [](CoinCtrl& w) { w.AddRewardIDOnTheCourt(5); }, [](CoinCtrl& w) { return w.useRewardAmount[4]; }},
+        {"experience (the level-up panel open)", "level_exp",
+         [this](CoinCtrl& w) {
+             context.AttachBoard().levelUpPanelShown = true;
+             w.curExp = kMax - 1;
+         },
+         [](CoinCtrl& w) { w.AddExp(kMax); }, [](CoinCtrl& w) { return w.curExp; }},
+        {"bought item uses", "item_can_use_amount_1", atLimit("item_can_use_amount_1"),
+         [](CoinCtrl& w) { w.AddItemCanUseAmount(1, 5); }, [](CoinCtrl& w) { return w.GetItemCanUseAmount(1); }},
+        {"keys", "collect_key_amount_3", atLimit("collect_key_amount_3"),
+         [](CoinCtrl& w) { w.AddKeyAmount(3, 2); }, [](CoinCtrl& w) { return w.GetKeyAmount(3); }},
+        {"slot spins waiting", "lhj_can_play_count", [](CoinCtrl& w) { w.lhjCanPlayCount = kMax; },
+         [](CoinCtrl& w) { w.AddLHJPlayChance(); }, [](CoinCtrl& w) { return w.lhjCanPlayCount; }},
+        {"finished slot spins", "lhj_life_play_countin_life", atLimit("lhj_life_play_countin_life"),
+         [](CoinCtrl& w) { w.AddLHJPlayCountInLife(); }, [](CoinCtrl& w) { return w.GetLHJPlayCountInLife(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare(wallet());
+        c.add(wallet());
+        EXPECT_EQ(c.read(wallet()), kMax);
+        EXPECT_EQ(PrefsStore::GetInt(c.key), kMax);
+    }
+}
+
+// Values the game never writes (a damaged or edited store) are said and mended when the wallet loads.
+TEST_F(WalletTest, StoredValuesBelowTheirFloorAreClampedAtLoadWithAWarning) {
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case {
+        const char* key;
+        int stored;
+        std::function<int(CoinCtrl&)> read;
+        int expected;
+    };
+    const Case cases[] = {
+        {"cur_coin_amount", kMin, [](CoinCtrl& w) { return w.curCoinAmount; }, 0},
+        {"cur_coin_amount", -5, [](CoinCtrl& w) { return w.curCoinAmount; }, 0},
+        {"coin_new_level", kMin, [](CoinCtrl& w) { return w.newLevel; }, 1},
+        {"coin_new_level", 0, [](CoinCtrl& w) { return w.newLevel; }, 1},
+        {"coin_user_level", -3, [](CoinCtrl& w) { return w.userLevel; }, 1},
+        {"level_exp", kMin, [](CoinCtrl& w) { return w.curExp; }, 0},
+        {"special_coin_N", -40, [](CoinCtrl& w) { return w.specialCoinN; }, 0},
+        {"lhj_can_play_count", -1, [](CoinCtrl& w) { return w.lhjCanPlayCount; }, 0},
+        {"coin_type_usestr_0", -2, [](CoinCtrl& w) { return w.useCoinAmount[0]; }, 0},
+        {"cur_coin_amount", 7, [](CoinCtrl& w) { return w.curCoinAmount; }, 7},  // in range: untouched
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        PrefsStore::SetInt(c.key, c.stored);
+        const int warnings = context.CountLogged(Debug::Level::Warning, c.key);
+        context.Restart();
+        EXPECT_EQ(c.read(wallet()), c.expected);
+        EXPECT_EQ(PrefsStore::GetInt(c.key), c.expected);
+        EXPECT_EQ(context.CountLogged(Debug::Level::Warning, c.key) - warnings, c.stored == c.expected ? 0 : 1);
+        // The experience need of the mended level is that of level 1.
+        EXPECT_EQ(wallet().GetNeedExp(), wallet().levelDataList.front().needExp);
+        PrefsStore::DeleteKey(c.key);
+    }
+}
+
+// A purse stored as a text is damage too: the new player's 100 coins come with a warning naming the key.
+TEST_F(WalletTest, APurseStoredAsTextReadsAsTheDefaultWithAWarning) {
+    for (const char* text : {"lots", "", "\x01\xfe\x7f"}) {
+        SCOPED_TRACE(text);
+        PrefsStore::SetString("cur_coin_amount", text);
+        const int warnings = context.CountLogged(Debug::Level::Warning, "cur_coin_amount");
+        context.Restart();
+        EXPECT_EQ(wallet().curCoinAmount, CoinCtrl::COIN_DEFAULT_AMOUNT);
+        EXPECT_EQ(context.CountLogged(Debug::Level::Warning, "cur_coin_amount") - warnings, 1);
+        PrefsStore::DeleteKey("cur_coin_amount");
+    }
 }
 
 }  // namespace

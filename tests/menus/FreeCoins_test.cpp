@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 
 #include "HudWorld.h"
@@ -100,6 +101,20 @@ TEST_F(FreeCoins, ALateStepPaysEveryIntervalThatPassed) {
     clock.clock().Advance(100.0);
     StepSeconds(0.4);
     EXPECT_EQ(wallet().curCoinAmount, 5 + 3) << "the due coin and the two intervals after it";
+}
+
+// No load gives a purse below zero, but the coins the timer may still give are reckoned without
+// wrapping round even on the lowest int: the purse comes up to the floor and goes on from there.
+TEST_F(FreeCoins, APurseAtTheLowestIntIsPaidUpFromZeroWithoutWrapping) {
+    wallet().curCoinAmount = std::numeric_limits<int>::min();
+    StartIntervalSecondsAgo(95);
+    BuildHud();
+    EXPECT_EQ(wallet().curCoinAmount, 0);
+    wallet().curCoinAmount = std::numeric_limits<int>::min();
+    StepSeconds(31.0);
+    EXPECT_EQ(wallet().curCoinAmount, 0);
+    StepSeconds(30.0);
+    EXPECT_EQ(wallet().curCoinAmount, 1);
 }
 
 TEST_F(FreeCoins, TheDeviceClockMovingBackHasNoEffect) {

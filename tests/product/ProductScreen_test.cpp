@@ -17,10 +17,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/CanvasGroup.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
 #include "platform/widgets/Text.h"
 #include "product/ProductRewardCtrl.h"
+#include "product/FloatMsg.h"
 #include "product/ProductRewardPanel.h"
 #include "product/SpinDraw.h"
 #include "support/GameStateReset.h"
@@ -249,6 +252,86 @@ TEST_F(ProductScreen, ASpinIsPaidOnceAcrossAKillInTheMiddleOfIt) {
     EXPECT_EQ(ReadPaid(), decided);
     EXPECT_FALSE(ProductRewardCtrl::sInstance->IsFreeSpin());
     EXPECT_TRUE(ProductRewardCtrl::sInstance->IsWatchADSpin());
+}
+
+TEST_F(ProductScreen, PiecesShowAsWholePrizesAndTenths) {
+    struct Case {
+        int gift1, gift2;
+        const char *text1, *text2;
+        float fill1, fill2;
+    };
+    const Case cases[] = {{37, 0, "3.7/10", "0/20", 0.37f, 0.0f}, {30, 125, "3/10", "12.5/20", 0.3f, 0.625f},
+                          {140, 300, "9.9/10", "19.5/20", 0.99f, 0.975f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text1);
+        PrefsStore::SetInt("iphone11_puzzle_amount", c.gift1);
+        PrefsStore::SetInt("airpods_puzzle_amount", c.gift2);
+        OpenScreenFromTheBoard();
+        EXPECT_EQ(Screen()->gift1Text->text(), c.text1);
+        EXPECT_EQ(Screen()->gift2Text->text(), c.text2);
+        EXPECT_NEAR(Screen()->gift1Fill->fillAmount, c.fill1, 1e-4f);
+        EXPECT_NEAR(Screen()->gift2Fill->fillAmount, c.fill2, 1e-4f);
+        Press(Screen()->homeBtn.Get());
+    }
+}
+
+TEST_F(ProductScreen, TheTickerAlternatesItsLinesEveryThreeSecondsAndShowsTheOwnWinNextButOne) {
+    OpenScreenFromTheBoard();
+    const ProductReward::FloatMsg* ticker = Screen()->floatMsg.Get();
+    ASSERT_NE(ticker, nullptr);
+    auto alpha = [](const Text* line) {
+        const CanvasGroup* group = line->gameObject()->GetComponent<CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    const Text* head = ticker->headText.Get();
+    const Text* tail = ticker->tailText.Get();
+    ASSERT_TRUE(head && tail);
+    RunSeconds(1.0);
+    const std::string first = head->text();
+    EXPECT_NE(first.find(ProductReward::FloatMsg::kRedeemed), std::string::npos) << first;
+    EXPECT_FLOAT_EQ(alpha(head), 1.0f);
+    EXPECT_FLOAT_EQ(alpha(tail), 0.0f);
+    RunSeconds(3.0);
+    EXPECT_NE(tail->text(), "");
+    EXPECT_FLOAT_EQ(alpha(tail), 1.0f);
+    EXPECT_FLOAT_EQ(alpha(head), 0.0f);
+    EXPECT_EQ(head->text(), first) << "the head line keeps its message while it fades";
+
+    // The player's own win follows the message about to be shown.
+    Press(Screen()->spinBtn.Get());
+    ASSERT_TRUE(RunUntil([this] { return Screen()->IsRewardShown(); }, 8.0));
+    const std::string own = ticker->contentList().size() > 1 ? ticker->contentList()[1] : "";
+    EXPECT_EQ(own.rfind(ProductRewardCtrl::sInstance->GetUserName() + ProductReward::FloatMsg::kRedeemed, 0), 0u) << own;
+}
+
+TEST_F(ProductScreen, ADoubleSpinShowsItsTwoPrizesOneAfterTheOtherAndThenLetsThePlayerGoHome) {
+    OpenScreenFromTheBoard();
+    ProductRewardCtrl& ctrl = *ProductRewardCtrl::sInstance;
+    // Every spin lands on the lucky field.
+    PrefsStore::SetInt("first_product_spin", 1);
+    for (CWeight& field : ctrl.spinWeightList) field.weight = 0;
+    ctrl.spinWeightList[ProductRewardCtrl::LUCK_FIELD].weight = 1;
+    const int luckStock = ctrl.FindProduct(ProductRewardCtrl::PRODUCT_LUCK)->GetUseAmount();
+    Press(Screen()->spinBtn.Get());
+    const ProductReward::SpinDraw* draw = Screen()->spinDraw.Get();
+    EXPECT_EQ(ctrl.FindProduct(ProductRewardCtrl::PRODUCT_LUCK)->GetUseAmount(), luckStock - 1);
+
+    std::vector<std::string> shown;
+    for (int popup = 0; popup < 2; ++popup) {
+        ASSERT_TRUE(RunUntil([this] { return Screen()->IsRewardShown(); }, 12.0)) << "popup " << popup;
+        shown.push_back(Screen()->rewardName->text());
+        EXPECT_EQ(draw->curPosIndex, ProductRewardCtrl::LUCK_FIELD) << "the main selector stays on the lucky field";
+        Press(Screen()->homeBtn.Get());
+        EXPECT_EQ(Scene(), "ProductReward") << "no way out while the double spin is shown";
+        // Closed, the first prize makes way for the second at once.
+        RunSeconds(2.3);
+        Press(Screen()->rewardCloseBtn.Get());
+    }
+    ASSERT_TRUE(RunUntil([draw] { return !draw->IsSpining(); }, 2.0));
+    EXPECT_FALSE(Screen()->IsRewardShown());
+    EXPECT_EQ(shown.size(), 2u);
+    Press(Screen()->homeBtn.Get());
+    EXPECT_TRUE(RunUntil([this] { return Scene() != "ProductReward" && MainMenu::sInstance; }, 3.0));
 }
 
 TEST_F(ProductScreen, TheFirstSpinShowsTheTenPiecesItPaid) {

@@ -99,35 +99,35 @@ def section_title(key, y, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
 # ---- Parts ---------------------------------------------------------------------------------------------
 
 def sign_item():
-    return node("SignItem", [rt(136, 236), image("panel_cell"), animated(),
+    return node("SignItem", [rt(128, 236), image("panel_cell"), animated(),
                              {"type": "SignItem", "icon": "Icon", "nameText": "Name", "dayText": "Day",
                               "doneMark": "Done", "itemSprList": ["sign_item_0", "sign_item_1", "sign_item_2"]}], [
-        label("Day", 126, 44, 0, 86, size=28, color="#7A3A00"),
+        label("Day", 118, 44, 0, 86, size=28, color="#7A3A00"),
         node("Icon", [rt(104, 104, 0, 12), image("sign_item_2")]),
-        label("Name", 126, 56, 0, -72, size=26, color="#5A2A00"),
-        node("Done", [rt(136, 236), image("panel_dark", color="#FFFFFFB0")], [
+        label("Name", 118, 56, 0, -72, size=26, color="#5A2A00"),
+        node("Done", [rt(128, 236), image("panel_dark", color="#FFFFFFB0")], [
             node("Check", [rt(86, 86, 0, 0), image("icon_check")])], active=False),
     ])
 
 
 def task_item():
-    return node("TaskItem", [rt(960, TASK_ROW_H), image("panel_cell_blue"),
+    return node("TaskItem", [rt(920, TASK_ROW_H), image("panel_cell_blue"),
                              {"type": "TaskItem", "nameText": "Name", "prizeText": "Prize/Label", "okBtn": "OkBtn",
                               "doneMark": "Done", "highlight": "Highlight"}], [
-        node("Highlight", [rt(972, TASK_ROW_H + 12), image("panel_cell", color="#FFE36AFF")], active=False),
-        node("Back", [rt(956, TASK_ROW_H - 6), image("panel_cell_blue")]),
-        label("Name", 520, 70, -190, 24, size=38, color="#1E2F6A", align="MiddleLeft"),
-        node("Prize", [rt(520, 56, -190, -36)], [
+        node("Highlight", [rt(932, TASK_ROW_H + 12), image("panel_cell", color="#FFE36AFF")], active=False),
+        node("Back", [rt(916, TASK_ROW_H - 6), image("panel_cell_blue")]),
+        label("Name", 540, 70, -150, 24, size=38, color="#1E2F6A", align="MiddleLeft"),
+        node("Prize", [rt(520, 56, -170, -36)], [
             node("Icon", [rt(52, 52, -234, 0), image("product_11")]),
             label("Label", 440, 50, 30, 0, size=30, color="#2F7A2A", align="MiddleLeft"),
         ]),
-        button("OkBtn", "button_green", 230, 104, 340, 0, [label("Label", 200, 80, 0, 4, key=CLAIM, size=38)]),
-        node("Done", [rt(96, 96, 340, 0), image("icon_check")], active=False),
+        button("OkBtn", "button_green", 230, 104, 320, 0, [label("Label", 200, 80, 0, 4, key=CLAIM, size=38)]),
+        node("Done", [rt(96, 96, 320, 0), image("icon_check")], active=False),
     ])
 
 
 def prize_popup():
-    return node("ProductPrizePopup", [fill_rt(), image(color="#000000C8", raycast=True), {"type": "Button"}], [
+    return node("ProductPrizePopup", [fill_rt(), image(color="#000000E0", raycast=True), {"type": "Button"}], [
         node("Rays", [rt(900, 900, 0, 160), image("effect_rays", color="#FFE08AA0"),
                       {"type": "AnimationPlayer", "clipset": "product", "defaultState": "RaysTurn"}]),
         node("Prize", [rt(600, 700, 0, 120), animated("RewardObjAppear")], [
@@ -142,14 +142,14 @@ def prize_popup():
 def name_panel():
     return node("ProductNamePanel", [fill_rt(), image(color="#000000B4", raycast=True)], [
         node("Panel", [rt(840, 560, 0, 80), image("panel_purple", raycast=True)], [
-            label("Title", 600, 90, 0, 190, key=YOUR_NAME, size=52),
-            node("Input", [rt(640, 110, 0, 40), image("panel_cell", raycast=True),
+            label("Title", 600, 80, 0, 130, key=YOUR_NAME, size=48, color="#4A2A7A"),
+            node("Input", [rt(640, 110, 0, 20), image("panel_cell", raycast=True),
                            {"type": "InputField", "textComponent": "Panel/Input/Text", "placeholder": "Panel/Input/Placeholder",
                             "characterLimit": 16}], [
                 label("Text", 590, 90, 0, 0, size=46, color="#3A1A00"),
                 label("Placeholder", 590, 90, 0, 0, size=40, color="#3A1A0070", bold=False),
             ]),
-            button("OkBtn", "button_green", 360, 120, 0, -150, [label("Label", 320, 90, 0, 4, key=SAVE, size=44)]),
+            button("OkBtn", "button_green", 360, 120, 0, -140, [label("Label", 320, 90, 0, 4, key=SAVE, size=44)]),
             button("CloseBtn", "button_close", 110, 110, 370, 230),
         ]),
     ], active=False)
@@ -162,7 +162,7 @@ def top_bar():
                            image(color="#1C0838E0")], [
         node("HomeBtn", [rt(140, 140, 90, -110, anchor=(0, 1)), image("icon_home", raycast=True), {"type": "Button"}]),
         node("Title", [rt(560, 150, 0, -105, anchor=(0.5, 1)), image("banner_ribbon_gold")], [
-            label("Label", 420, 100, 0, 8, key=TITLE, size=54)]),
+            label("Label", 380, 100, 0, 8, key=TITLE, size=54)]),
         node("NameBtn", [rt(250, 96, -150, -110, anchor=(1, 1)), image("panel_dark", raycast=True),
                          {"type": "Button"}], [
             node("Icon", [rt(56, 56, -92, 0), image("icon_info")]),
@@ -214,12 +214,12 @@ def spin_board():
 
 def gift_row(name, y, picture, fill_sprite, goal):
     return node(name, [rt(960, 170, 0, y)], [
-        node("Picture", [rt(160, 160, -380, 0), image(picture)]),
-        node("Bar", [rt(560, 64, 30, -20), image("progress_frame")], [
-            node("Fill", [rt(548, 52), image(fill_sprite, imageType="Filled", fillMethod="Horizontal",
+        node("Picture", [rt(150, 150, -370, 0), image(picture)]),
+        label("Caption", 520, 56, 10, 40, size=34, color="#4A2A7A", align="MiddleLeft", key=picture_key(picture)),
+        node("Bar", [rt(500, 64, 0, -22), image("progress_frame")], [
+            node("Fill", [rt(488, 52), image(fill_sprite, imageType="Filled", fillMethod="Horizontal",
                                              fillAmount=0.0)])]),
-        label("Count", 220, 70, 400, -20, value="0/%d" % goal, size=44, color="#FFE27A"),
-        label("Caption", 560, 56, 30, 42, size=34, color="#FFFFFF", align="MiddleLeft", key=picture_key(picture)),
+        label("Count", 160, 70, 350, -22, value="0/%d" % goal, size=44, color="#7A2A00"),
     ])
 
 
@@ -230,7 +230,7 @@ def picture_key(picture):
 def gifts():
     return node("Gifts", [rt(1000, GIFTS_H, 0, -GIFTS_Y, anchor=(0.5, 1)), image("panel_purple")], [
         section_title(MY_PRIZES, GIFTS_H // 2 - 10),
-        label("Slogan", 900, 50, 0, GIFTS_H // 2 - 110, key=SLOGAN, size=32, color="#FFE9A8", bold=False),
+        label("Slogan", 860, 50, 0, GIFTS_H // 2 - 110, key=SLOGAN, size=32, color="#7A3AB0", bold=False),
         gift_row("Gift1", 0, "product_2", "progress_fill_blue", 10),
         gift_row("Gift2", -160, "product_9", "progress_fill_pink", 20),
     ])
@@ -240,7 +240,7 @@ def sign_in():
     items = []
     for i in range(7):
         items.append({"name": "Day%d" % (i + 1), "prefab": "ui/ProductSignItem",
-                      "components": [rt(136, 236, (i - 3) * 140, 30)]})
+                      "components": [rt(128, 236, (i - 3) * 132, 30)]})
     return node("SignIn", [rt(1000, SIGN_H, 0, -SIGN_Y, anchor=(0.5, 1)), image("panel_purple")], [
         section_title(SIGN_IN, SIGN_H // 2 - 10),
         node("Items", [rt(980, 240, 0, 20)], items),
@@ -255,7 +255,7 @@ def tasks():
     rows = []
     for i in range(5):
         rows.append({"name": "Task%d" % (i + 1), "prefab": "ui/ProductTaskItem",
-                     "components": [rt(960, TASK_ROW_H, 0, -(110 + i * (TASK_ROW_H + TASK_GAP) + TASK_ROW_H // 2),
+                     "components": [rt(920, TASK_ROW_H, 0, -(110 + i * (TASK_ROW_H + TASK_GAP) + TASK_ROW_H // 2),
                                        anchor=(0.5, 1))]})
     height = 110 + 5 * (TASK_ROW_H + TASK_GAP) + 20
     return node("Tasks", [rt(1000, height, 0, -TASKS_TOP, anchor=(0.5, 1), pivot=(0.5, 1)), image("panel_purple")],

@@ -46,6 +46,28 @@ int PrefsEncoding::Decrement(std::string_view key, int n, int defaultValue) {
     return result;
 }
 
+int PrefsEncoding::SaturatingAdd(int old, int n) {
+    const int64_t result = static_cast<int64_t>(old) + n;
+    return static_cast<int>(std::clamp<int64_t>(result, std::numeric_limits<int32_t>::min(),
+                                                std::numeric_limits<int32_t>::max()));
+}
+
+int PrefsEncoding::Increment(std::string_view key, int n, int defaultValue) {
+    const int result = SaturatingAdd(PrefsStore::GetInt(key, defaultValue), n);
+    PrefsStore::SetInt(key, result);
+    return result;
+}
+
+int PrefsEncoding::GetAtLeast(std::string_view key, int defaultValue, int minimum) {
+    const int stored = PrefsStore::GetInt(key, defaultValue);
+    if (stored >= minimum) return stored;
+    Debug::LogWarning("store: key '" + std::string(key) + "' holds " + std::to_string(stored) +
+                      ", below the lowest value " + std::to_string(minimum) + "; " + std::to_string(minimum) +
+                      " is used");
+    PrefsStore::SetInt(key, minimum);
+    return minimum;
+}
+
 std::string PrefsEncoding::FormatTicks(DateTime time) {
     return std::to_string(time.Ticks());
 }

@@ -19,6 +19,13 @@ public:
     // max(0, old - n); stores and returns the new value.
     static int Decrement(std::string_view key, int n, int defaultValue = 0);
     static int ClampedDecrement(int old, int n);
+    // old + n held inside the int range: a counter at the limit stays there instead of wrapping.
+    static int SaturatingAdd(int old, int n);
+    // SaturatingAdd on the stored value; stores and returns the new value.
+    static int Increment(std::string_view key, int n, int defaultValue = 0);
+    // The stored int, raised to minimum with a warning naming the key when it lies below it (a value
+    // the game never writes); the raised value is stored.
+    static int GetAtLeast(std::string_view key, int defaultValue, int minimum);
 
     // Time stamps: the decimal text of the ticks.
     static std::string FormatTicks(DateTime time);

@@ -20,6 +20,8 @@ struct StoreState {
     std::unordered_set<std::string, PrefsKeyHash, std::equal_to<>> dirty;
     bool deleteAll = false;
     int failedCommits = 0;  // consecutive failures, so a broken disk is reported once, not every frame
+    // Keys read as the other kind, each reported once: some are read every frame.
+    std::unordered_set<std::string, PrefsKeyHash, std::equal_to<>> wrongKindReported;
 };
 
 StoreState& State() {
@@ -59,6 +61,16 @@ void Reset() {
     State() = StoreState{};
 }
 
+// A value of the wrong kind is damage (or another program's write): the read gives its default, and says so.
+void WarnWrongKind(std::string_view key, std::string_view held, std::string_view wanted,
+                   const std::string& defaultText) {
+    StoreState& state = State();
+    if (state.wrongKindReported.find(key) != state.wrongKindReported.end()) return;
+    state.wrongKindReported.emplace(key);
+    Debug::LogWarning("store: key '" + std::string(key) + "' holds " + std::string(held) + " where " +
+                      std::string(wanted) + " belongs; the default " + defaultText + " is used");
+}
+
 }  // namespace
 
 int PrefsStore::GetInt(std::string_view key, int defaultValue) {
@@ -66,7 +78,9 @@ int PrefsStore::GetInt(std::string_view key, int defaultValue) {
     auto it = values.find(key);
     if (it == values.end()) return defaultValue;
     const int32_t* number = std::get_if<int32_t>(&it->second);
-    return number ? *number : defaultValue;
+    if (number) return *number;
+    WarnWrongKind(key, "a text", "a number", std::to_string(defaultValue));
+    return defaultValue;
 }
 
 void PrefsStore::SetInt(std::string_view key, int value) {
@@ -87,7 +101,17 @@ std::string PrefsStore::GetString(std::string_view key, std::string_view default
     auto it = values.find(key);
     if (it == values.end()) return std::string(defaultValue);
     const std::string* text = std::get_if<std::string>(&it->second);
-    return text ? *text : std::string(defaultValue);
+    if (text) return *text;
+    WarnWrongKind(key, "a number", "a text", "\"" + std::string(defaultValue) + "\"");
+    return std::string(defaultValue);
+}
+
+std::optional<std::string> PrefsStore::FindString(std::string_view key) {
+    const PrefsContents& values = State().values;
+    auto it = values.find(key);
+    if (it == values.end()) return std::nullopt;
+    const std::string* text = std::get_if<std::string>(&it->second);
+    return text ? std::optional<std::string>(*text) : std::nullopt;
 }
 
 void PrefsStore::SetString(std::string_view key, std::string_view value) {

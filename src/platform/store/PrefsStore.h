@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,15 @@
 // Open, it runs on a throw-away memory backend.
 class PrefsStore {
 public:
-    // An int read from a key holding a text (or the other way round) gives the default.
+    // An int read from a key holding a text (or the other way round) gives the default, with a warning
+    // naming the key (once per key while the store is open).
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     static std::string GetString(std::string_view key, std::string_view defaultValue = "");
     static void SetString(std::string_view key, std::string_view value);
+    // The text under key; nullopt, without a warning, when it is absent or a number (for readers that
+    // report a value they cannot use themselves).
+    static std::optional<std::string> FindString(std::string_view key);
     // SetString that takes over the text instead of copying it (big values such as the board save).
     static void PutString(std::string_view key, std::string&& value);
     static bool HasKey(std::string_view key);

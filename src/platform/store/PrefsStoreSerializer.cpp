@@ -35,21 +35,23 @@ std::string PrefsStoreSerializer::Encode(std::string_view typeName, const nlohma
 std::optional<nlohmann::json> PrefsStoreSerializer::LoadData(std::string_view name,
                                                              std::string_view typeName) {
     if (!PrefsStore::HasKey(name)) return std::nullopt;
-    std::optional<std::vector<uint8_t>> bytes = Base64::Decode(PrefsStore::GetString(name, ""));
-    if (!bytes) {
-        Discard(name);
-        return std::nullopt;
-    }
+    std::optional<nlohmann::json> data = ReadData(name, typeName);
+    if (!data) Discard(name);
+    return data;
+}
+
+std::optional<nlohmann::json> PrefsStoreSerializer::ReadData(std::string_view name,
+                                                             std::string_view typeName) {
+    const std::optional<std::string> text = PrefsStore::FindString(name);
+    if (!text) return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes = Base64::Decode(*text);
+    if (!bytes) return std::nullopt;
     nlohmann::json envelope = nlohmann::json::from_cbor(*bytes, true, false);
-    if (envelope.is_discarded() || !envelope.is_object()) {
-        Discard(name);
-        return std::nullopt;
-    }
+    if (envelope.is_discarded() || !envelope.is_object()) return std::nullopt;
     auto type = envelope.find(kTypeField);
     auto data = envelope.find(kDataField);
     if (type == envelope.end() || !type->is_string() || type->get_ref<const std::string&>() != typeName ||
         data == envelope.end()) {
-        Discard(name);
         return std::nullopt;
     }
     return std::move(*data);

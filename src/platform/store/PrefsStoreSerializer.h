@@ -38,12 +38,17 @@ public:
     static std::optional<T> Load(std::string_view name) {
         std::optional<nlohmann::json> data = LoadData(name, PrefsTypeName<T>::Get());
         if (!data) return std::nullopt;
-        try {
-            return data->template get<T>();
-        } catch (const std::exception&) {
-            Discard(name);
-            return std::nullopt;
-        }
+        std::optional<T> obj = Convert<T>(*data);
+        if (!obj) Discard(name);
+        return obj;
+    }
+
+    // As Load, but what cannot be read back stays in the store and goes unreported: a look before the
+    // owner's own Load, which deletes and reports it.
+    template <class T>
+    static std::optional<T> Peek(std::string_view name) {
+        std::optional<nlohmann::json> data = ReadData(name, PrefsTypeName<T>::Get());
+        return data ? Convert<T>(*data) : std::nullopt;
     }
 
     // The stored text of data tagged with typeName, without the store (tests, tools).
@@ -78,9 +83,20 @@ private:
         }
     }
 
+    template <class T>
+    static std::optional<T> Convert(const nlohmann::json& data) {
+        try {
+            return data.template get<T>();
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+
     static void BeginEnvelope(CborWriter& out, std::string_view typeName);
     static void Store(std::string_view name, const CborWriter& out);
     static std::optional<nlohmann::json> LoadData(std::string_view name, std::string_view typeName);
+    // The data under name when it is there and tagged typeName; nullopt otherwise, changing nothing.
+    static std::optional<nlohmann::json> ReadData(std::string_view name, std::string_view typeName);
     static void Discard(std::string_view name);
     static void ReportSaveFailure(std::string_view name, std::string_view reason);
 };

@@ -49,6 +49,44 @@ TEST_F(PrefsStoreTest, AbsentKeysAndKindMismatchesGiveTheDefault) {
     EXPECT_EQ(PrefsStore::GetString("number"), "now text");
 }
 
+// A value of the other kind is damage (or another program's write): the default comes with a warning
+// naming the key and the default, once per key while the store is open (some keys are read every frame).
+TEST_F(PrefsStoreTest, AReadOfTheWrongKindWarnsOncePerKeyNamingKeyAndDefault) {
+    ScopedLogCapture log;
+    PrefsStore::SetString("cur_coin_amount", "lots");
+    PrefsStore::SetString("level_exp", "");
+    PrefsStore::SetInt("last_loginTime", 12);
+    struct Case {
+        const char* key;
+        bool readAsInt;
+        const char* expectedInLog;
+    };
+    const Case cases[] = {{"cur_coin_amount", true, "the default 100 is used"},
+                          {"level_exp", true, "the default 100 is used"},
+                          {"last_loginTime", false, "the default \"100\" is used"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        for (int read = 0; read < 3; ++read) {
+            if (c.readAsInt) {
+                EXPECT_EQ(PrefsStore::GetInt(c.key, 100), 100);
+            } else {
+                EXPECT_EQ(PrefsStore::GetString(c.key, "100"), "100");
+            }
+        }
+        EXPECT_EQ(log.Count(Debug::Level::Warning, c.key), 1);
+        EXPECT_TRUE(log.Contains(Debug::Level::Warning, c.expectedInLog));
+    }
+    // Reads of the right kind and of absent keys stay quiet.
+    EXPECT_EQ(PrefsStore::GetString("cur_coin_amount"), "lots");
+    EXPECT_EQ(PrefsStore::GetInt("absent", 3), 3);
+    EXPECT_EQ(log.Count(Debug::Level::Warning), 3);
+    // A new run says it again.
+    PrefsStore::CommitFrame();
+    Reopen();
+    EXPECT_EQ(PrefsStore::GetInt("cur_coin_amount", 100), 100);
+    EXPECT_EQ(log.Count(Debug::Level::Warning, "cur_coin_amount"), 2);
+}
+
 TEST_F(PrefsStoreTest, WritesShowAtOnceAndReachTheDiskAtCommit) {
     PrefsStore::SetInt("login_days", 3);
     PrefsStore::SetString("last_loginTime", "0");
