@@ -6,6 +6,7 @@
 
 #include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
+#include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -53,11 +54,14 @@ public:
 
     // Visits to the lucky-draw screen and what was played there.
     const AutoplayLuckyDraw& luckyDraw() const { return mLuckyDraw; }
+    // The side games, the special coin, the themes and the guide.
+    const AutoplaySideGames& sideGames() const { return mSideGames; }
 
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplaySideGames;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     bool UseItemPanel(double now);
@@ -86,4 +90,5 @@ private:
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
+    AutoplaySideGames mSideGames{*this};
 };

@@ -7,6 +7,7 @@
 #include "economy/CoinCtrl.h"
 #include "luckydraw/LuckyDrawShowPanel.h"
 #include "menus/MainMenu.h"
+#include "menus/NewbieCtrl.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -51,6 +52,7 @@ void TouchClickArea::OnPointerClick(const WorldPointerEvent& event) {
         wallet->AddGameActivityCoinAmount();
         coinSpawner->SpawnCoin(event.worldPosition);
         manager->RemoveCoin();
+        NewbieCtrl::FinishStep(1);
         if (manager->mainMenu) manager->mainMenu->UpdateUI();
         if (saveManager) saveManager->saveCoinData();
     } else if (wallet->curCoinAmount == 0) {

@@ -13,8 +13,10 @@
 #include "luckydraw/LuckyDrawCtrl.h"
 #include "luckydraw/LuckyDrawMenu.h"
 #include "luckydraw/LuckyDrawShowPanel.h"
+#include "menus/ActivityCoinBtn.h"
 #include "money/LocalZorbit.h"
 #include "product/ProductRewardCtrl.h"
+#include "sidegames/CollectKeyPanel.h"
 #include "ui/LanguageCtrl.h"
 
 void GameStateReset::Reset() {
@@ -38,6 +40,8 @@ void GameStateReset::Reset() {
     DataMgr::s_RewardPoolList.clear();
     TreasureRewardCtrl::sTreasureRewardList.clear();
     LDDataCtrl::bInit = false;
+    CollectKeyPanel::lastFreeKeyLevelIndex = 0;
+    ActivityCoinBtn::isThrow = false;
     LDDataCtrl::s_LoginDays = 0;
     LDDataCtrl::s_LoginTime = 0;
     LDDataCtrl::s_LastRewardTime = DateTime();
