@@ -31,6 +31,7 @@ void FrameStats::Add(double milliseconds) {
     mMin = mCount == 0 ? milliseconds : std::min(mMin, milliseconds);
     mMax = mCount == 0 ? milliseconds : std::max(mMax, milliseconds);
     ++mCount;
+    if (milliseconds > kSlowFrameMs) ++mSlowFrames;
     ++mBins[BinOf(milliseconds)];
     if (mCount <= kExactFrames) {
         mExact.push_back(milliseconds);
@@ -61,4 +62,16 @@ double FrameStats::Percentile(double fraction) const {
 
 std::size_t FrameStats::FootprintBytes() const {
     return sizeof(*this) + mExact.capacity() * sizeof(double) + mBins.capacity() * sizeof(std::uint64_t);
+}
+
+std::size_t FrameStats::CountOver(double limit) const {
+    if (!mExact.empty() || mCount == 0) {
+        return static_cast<std::size_t>(
+            std::count_if(mExact.begin(), mExact.end(), [limit](double ms) { return ms > limit; }));
+    }
+    if (limit == kSlowFrameMs) return static_cast<std::size_t>(mSlowFrames);
+    std::uint64_t over = 0;
+    for (std::size_t bin = BinOf(limit) + 1; bin < mBins.size(); ++bin)
+        over += mBins[bin];
+    return static_cast<std::size_t>(over);
 }

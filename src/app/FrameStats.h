@@ -19,6 +19,8 @@ public:
     // Times below the first bin or above the last count in those bins.
     static constexpr double kSmallestMs = 1e-4;
     static constexpr double kLargestMs = 1e5;
+    // The slow-frame limit the windowed summary counts.
+    static constexpr double kSlowFrameMs = 33.0;
 
     FrameStats();
 
@@ -28,6 +30,9 @@ public:
     // Nearest-rank percentile; 0 when no frame ran.
     [[nodiscard]] double Percentile(double fraction) const;
     [[nodiscard]] std::uint64_t Count() const { return mCount; }
+    // Frames that took longer than limit milliseconds: exact for kSlowFrameMs and while every frame is
+    // kept, else counted from the bins above the limit's.
+    [[nodiscard]] std::size_t CountOver(double limit) const;
     // Memory the statistics hold, which stops growing after kExactFrames.
     [[nodiscard]] std::size_t FootprintBytes() const;
 
@@ -38,6 +43,7 @@ private:
     std::vector<double> mExact;
     std::vector<std::uint64_t> mBins;
     std::uint64_t mCount = 0;
+    std::uint64_t mSlowFrames = 0;
     double mMin = 0.0;
     double mMax = 0.0;
 };
