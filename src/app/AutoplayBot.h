@@ -6,6 +6,7 @@
 
 #include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
+#include "app/AutoplayShop.h"
 #include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
@@ -61,6 +62,7 @@ public:
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplayShop;
     friend class AutoplaySideGames;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
@@ -90,5 +92,6 @@ private:
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
+    AutoplayShop mShop;
     AutoplaySideGames mSideGames{*this};
 };
