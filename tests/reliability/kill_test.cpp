@@ -169,7 +169,11 @@ void Worker(const Options& options, int worker, int kills, std::atomic<int>& don
         std::this_thread::sleep_for(std::chrono::milliseconds(pause(random)));
 
         // The last committed frame, read while the game cannot commit another.
+        // The signal is only sent here: the game may still finish a write until the kernel has stopped it.
         kill(game, SIGSTOP);
+        for (int status = 0; waitpid(game, &status, WUNTRACED) >= 0 || errno == EINTR;) {
+            if (WIFSTOPPED(status) || WIFEXITED(status) || WIFSIGNALED(status)) break;
+        }
         std::string error;
         std::optional<Snapshot> committed = fs::exists(store) ? ReadStore(store, error) : Snapshot{};
         kill(game, SIGKILL);
