@@ -197,13 +197,13 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
-    if (WatchAdvert(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
-        mProduct.BeforeFrame(now))
+    if (WatchAdvert(now) || mSideGames.BeforeFrame(now) || UseItemPanel(now) || TakeSuperShake(now) ||
+        ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (OpenItemPanelNowAndThen(now)) return;
+    if (mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now)) return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.

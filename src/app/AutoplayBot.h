@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoplayProduct.h"
+#include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
 
@@ -50,10 +51,14 @@ public:
     // What it did on the product-prize screen.
     const AutoplayProduct& product() const { return mProduct; }
 
+    // The side games, the special coin, the themes and the guide.
+    const AutoplaySideGames& sideGames() const { return mSideGames; }
+
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplaySideGames;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     bool UseItemPanel(double now);
@@ -81,4 +86,5 @@ private:
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
+    AutoplaySideGames mSideGames{*this};
 };

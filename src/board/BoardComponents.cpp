@@ -26,16 +26,20 @@
 #include "board/TableGuard.h"
 #include "board/TouchClickArea.h"
 #include "board/UITouchListener.h"
+#include "menus/ActivityCoinBtn.h"
 #include "menus/LanguagePanel.h"
+#include "menus/LockThemePanel.h"
 #include "menus/LevelUpPanel.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuManager.h"
+#include "menus/NormalMenu.h"
 #include "menus/RatingPanel.h"
 #include "menus/SettingPanel.h"
 #include "menus/ShakeItemPanel.h"
 #include "menus/StarChanging.h"
 #include "menus/StarClickHandler.h"
 #include "menus/SuperShakePanel.h"
+#include "menus/UnlockThemePanel.h"
 #include "menus/WallItemPanel.h"
 #include "money/MoneyPanel.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -78,5 +82,9 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<StarChanging>("StarChanging");
     registry.Register<StarClickHandler>("StarClickHandler");
     registry.Register<LanguagePanel>("LanguagePanel");
+    registry.Register<ActivityCoinBtn>("ActivityCoinBtn");
+    registry.Register<NormalMenu>("NormalMenu");
+    registry.Register<LockThemePanel>("LockThemePanel");
+    registry.Register<UnlockThemePanel>("UnlockThemePanel");
     registry.Register<MoneyPanel>("MoneyPanel");
 }

@@ -19,7 +19,9 @@
 #include "core/Log.h"
 #include "core/PropCtrl.h"
 #include "economy/CoinCtrl.h"
+#include "menus/LockThemePanel.h"
 #include "menus/MainMenu.h"
+#include "menus/NewbieCtrl.h"
 #include "money/LocalZorbit.h"
 #include "money/ZorbitSDK.h"
 #include "platform/clock/TimeSpan.h"
@@ -97,6 +99,8 @@ void CoinManager::Start() {
     lastAskTime = TrustedClock::Now();
     PopReward();
     CheckNewTheme();
+    StartRoutine(IThemeCheck());
+    if (NewbieCtrl* guide = NewbieCtrl::sInstance) guide->TryStartNewBie();
 }
 
 void CoinManager::OnDestroy() {
@@ -141,8 +145,23 @@ void CoinManager::ContinueGame() {
     StartLHJGame();
 }
 
-// The theme unlock panel is not on the board yet; the call stays where the theme check belongs.
-void CoinManager::CheckNewTheme() {}
+// One theme at a time: a balance that reaches two themes unlocks the next at the following check.
+void CoinManager::CheckNewTheme() {
+    lastThemeBalance = LockThemePanel::PointsBalance();
+    const int theme = LockThemePanel::GetUnLockThemeID();
+    if (theme < 0) return;
+    LockThemePanel::UnlockTheme(theme);
+    if (mainMenu) mainMenu->ShowUnlockThemePanel(theme);
+}
+
+// The points balance moves with rewards booked and with the cash-out service's answers; a look each
+// second finds every change.
+Routine CoinManager::IThemeCheck() {
+    while (true) {
+        co_await WaitSeconds{kThemeCheckSeconds};
+        if (LockThemePanel::PointsBalance() != lastThemeBalance) CheckNewTheme();
+    }
+}
 
 // ---- Clear-all --------------------------------------------------------------------------------------
 

@@ -119,6 +119,7 @@ public:
 
 private:
     Routine IPopReward();
+    Routine IThemeCheck();
     Routine IGetRewardTimer();
     Routine IDelayUpdateTime();
     Routine ITryProductPanel();
@@ -132,4 +133,6 @@ private:
     void ShowBanner(const Handle<GameObject>& banner, float hideAfter);
 
     RoutineHandle productTimer;
+    int lastThemeBalance = 0;
+    static constexpr float kThemeCheckSeconds = 1.0f;
 };

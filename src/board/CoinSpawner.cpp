@@ -12,6 +12,9 @@
 #include "board/NormalResCtrl.h"
 #include "core/GameMain.h"
 #include "economy/CoinCtrl.h"
+#include "menus/ActivityCoinBtn.h"
+#include "menus/MainMenu.h"
+#include "platform/widgets/Button.h"
 #include "platform/clock/Random.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Debug.h"
@@ -21,7 +24,6 @@
 namespace {
 
 constexpr const char* kPlayFieldTag = "CoinsPlayField";
-constexpr const char* kActivityCoinKey = "cur_activity_coin_ID";
 constexpr int kKeyCoinOffset = 68;  // key of level k is catalogue id k + 68
 constexpr int kFirstKeyCoin = 69;
 constexpr int kLastKeyCoin = 73;
@@ -274,16 +276,20 @@ Routine CoinSpawner::IPopItemTimer() {
 
 // ---- Activity piece ---------------------------------------------------------------------------------
 
-// The activity button keeps which piece is next in the store; until it exists the spawner reads and
-// switches that key itself (1 egg, 2 mole).
+// The activity button keeps which piece is next; after the drop it moves on to the other piece and
+// its fill starts again.
 void CoinSpawner::ThrowSpecialCoin() {
-    const int current = PrefsStore::GetInt(kActivityCoinKey, 1);
-    const int coinID = current == 2 ? kMoleCoin : kEggCoin;
+    const int coinID = ActivityCoinBtn::GetCurCoinID() == ActivityCoinBtn::kMolePiece ? kMoleCoin : kEggCoin;
     if (coinID == kMoleCoin) GameMain::Upload103("push_mole_get", "", "", "");
     if (GameObject* piece = CreatePiece(coinID)) {
         piece->transform()->SetPositionAndRotation(DropPoint(kKeyDropPoint), RandomTilt());
         Label(piece, coinID, 0, 0);
     }
-    PrefsStore::SetInt(kActivityCoinKey, current + 1 > 2 ? 1 : current + 1);
-    if (CoinCtrl::sInstance) CoinCtrl::sInstance->UseSpecialCoin();
+    ActivityCoinBtn::RefreshNextCoinID();
+    if (MainMenu* hud = MainMenu::sInstance) {
+        if (Button* button = hud->activityCoinBtn.Get()) {
+            if (ActivityCoinBtn* activity = button->gameObject()->GetComponent<ActivityCoinBtn>()) activity->ResetCoin();
+        }
+    }
+    ActivityCoinBtn::isThrow = false;
 }

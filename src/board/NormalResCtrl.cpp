@@ -10,6 +10,27 @@
 
 NormalResCtrl* NormalResCtrl::sInstance = nullptr;
 
+namespace {
+
+std::vector<std::string> Numbered(const std::string& prefix, int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i)
+        names.push_back(prefix + std::to_string(i));
+    return names;
+}
+
+const std::vector<std::string>& DefaultList(int which) {
+    static const std::vector<std::string> lists[] = {Numbered("box_close_", 6), Numbered("box_open_", 6),
+                                                     Numbered("key_", 5), Numbered("reward_item_", 15)};
+    return lists[which];
+}
+
+std::string Entry(const std::vector<std::string>& list, int index) {
+    return index >= 1 && index <= static_cast<int>(list.size()) ? list[index - 1] : std::string();
+}
+
+}  // namespace
+
 void NormalResCtrl::Read(const ComponentData& data) {
     if (data.Has("allCoinsPrefabs")) {
         allCoinsPrefabs = data.GetStrings("allCoinsPrefabs");
@@ -17,6 +38,24 @@ void NormalResCtrl::Read(const ComponentData& data) {
         allCoinsPrefabs = LoadPrefabList(data.GetString("allCoinsPrefabsFile"));
     }
     templateInfo.clear();
+    treasureBoxSprList = data.Has("treasureBoxSprList") ? data.GetStrings("treasureBoxSprList") : DefaultList(0);
+    treasureBoxOpenSprList =
+        data.Has("treasureBoxOpenSprList") ? data.GetStrings("treasureBoxOpenSprList") : DefaultList(1);
+    keySprList = data.Has("keySprList") ? data.GetStrings("keySprList") : DefaultList(2);
+    rewardItemSprList = data.Has("rewardItemSprList") ? data.GetStrings("rewardItemSprList") : DefaultList(3);
+}
+
+std::string NormalResCtrl::TreasureBoxSprite(int boxLevel, bool open) {
+    if (!sInstance) return Entry(DefaultList(open ? 1 : 0), boxLevel);
+    return Entry(open ? sInstance->treasureBoxOpenSprList : sInstance->treasureBoxSprList, boxLevel);
+}
+
+std::string NormalResCtrl::KeySprite(int keyLevel) {
+    return Entry(sInstance ? sInstance->keySprList : DefaultList(2), keyLevel);
+}
+
+std::string NormalResCtrl::RewardItemSprite(int item) {
+    return Entry(sInstance ? sInstance->rewardItemSprList : DefaultList(3), item);
 }
 
 void NormalResCtrl::Awake() {

@@ -9,12 +9,15 @@
 
 class Transform;
 
-// The board scene's holder of piece templates: allCoinsPrefabs[c - 1] is the prefab name of catalogue
-// id c ("" where the catalogue has no piece). One per board scene, reached through sInstance.
+// The board scene's holder of piece templates and shared pictures: allCoinsPrefabs[c - 1] is the prefab
+// name of catalogue id c ("" where the catalogue has no piece); the chest, key and reward-item pictures
+// are named by level or item. One per board scene, reached through sInstance.
 class NormalResCtrl : public Behaviour {
 public:
     // Scene settings: "allCoinsPrefabs" (list of prefab names, index catalogue id - 1) or
-    // "allCoinsPrefabsFile" (a JSON file under assets holding that list, alone or as "allCoinsPrefabs").
+    // "allCoinsPrefabsFile" (a JSON file under assets holding that list, alone or as "allCoinsPrefabs");
+    // the sprite lists "treasureBoxSprList", "treasureBoxOpenSprList" (chest level - 1), "keySprList"
+    // (key level - 1), "rewardItemSprList" (reward item - 1), each with the game's pictures by default.
     void Read(const ComponentData& data) override;
     void Awake() override;
     void OnDestroy() override;
@@ -32,8 +35,18 @@ public:
     // when the file is missing or holds something else.
     static std::vector<std::string> LoadPrefabList(const std::string& file);
 
+    // The pictures by level or item, from the scene's lists (the game's own without a board scene);
+    // "" outside a list.
+    static std::string TreasureBoxSprite(int boxLevel, bool open);
+    static std::string KeySprite(int keyLevel);
+    static std::string RewardItemSprite(int item);
+
     static NormalResCtrl* sInstance;
     std::vector<std::string> allCoinsPrefabs;
+    std::vector<std::string> treasureBoxSprList;
+    std::vector<std::string> treasureBoxOpenSprList;
+    std::vector<std::string> keySprList;
+    std::vector<std::string> rewardItemSprList;
 
 private:
     struct TemplateInfo {

@@ -6,6 +6,7 @@
 #include "core/GameMain.h"
 #include "economy/CoinCtrl.h"
 #include "menus/MainMenu.h"
+#include "menus/NewbieCtrl.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Time.h"
@@ -55,6 +56,7 @@ void TouchClickArea::OnPointerClick(const WorldPointerEvent& event) {
         wallet->AddGameActivityCoinAmount();
         coinSpawner->SpawnCoin(event.worldPosition);
         manager->RemoveCoin();
+        NewbieCtrl::FinishStep(1);
         if (manager->mainMenu) manager->mainMenu->UpdateUI();
         if (saveManager) saveManager->saveCoinData();
     } else if (wallet->curCoinAmount == 0) {

@@ -15,6 +15,7 @@
 #include "services/ServiceComponents.h"
 #include "shop/IAPManager.h"
 #include "shop/ShopComponents.h"
+#include "sidegames/SideGameComponents.h"
 #include "ui/UiComponents.h"
 
 void RegisterGameComponents(ComponentRegistry& registry) {
@@ -33,5 +34,6 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterServiceComponents(registry);
     RegisterMoneyComponents(registry);
     RegisterShopComponents(registry);
+    RegisterSideGameComponents(registry);
     RegisterProductComponents(registry);
 }

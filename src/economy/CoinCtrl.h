@@ -145,6 +145,8 @@ public:
     void AddSpecialN(int n);
     // The special coin is due (earlier while the newbie guide waits for the first one).
     bool IsThrowSpecialCoin() const;
+    // Special-coin points that fill the button: 120, or 50 while the guide waits for the first piece.
+    static int SpecialCoinThreshold();
     void UseSpecialCoin();
     // One tap counted towards both activity coins.
     void AddGameActivityCoinAmount();

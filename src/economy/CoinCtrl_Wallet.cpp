@@ -216,12 +216,15 @@ void CoinCtrl::AddSpecialN(int n) {
     PrefsStore::SetInt("special_coin_N", specialCoinN);
 }
 
-bool CoinCtrl::IsThrowSpecialCoin() const {
+int CoinCtrl::SpecialCoinThreshold() {
     // The guide shows the first special coin sooner.
     const bool guideWaits = NewbieCtrl::GetNewBieStep() == kNewbieSpecialCoinStep &&
                             PrefsStore::GetInt("first_active_coin", 0) == 0;
-    const int threshold = guideWaits ? kNewbieSpecialCoinThreshold : kSpecialCoinThreshold;
-    return threshold <= specialCoinN && IsUnlockActivity(1);
+    return guideWaits ? kNewbieSpecialCoinThreshold : kSpecialCoinThreshold;
+}
+
+bool CoinCtrl::IsThrowSpecialCoin() const {
+    return SpecialCoinThreshold() <= specialCoinN && IsUnlockActivity(1);
 }
 
 void CoinCtrl::UseSpecialCoin() {

@@ -16,6 +16,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/animation/AnimationPlayer.h"
+#include "sidegames/SideGameState.h"
 #include "ui/AudioManager.h"
 
 MainMenu* MainMenu::sInstance = nullptr;
@@ -27,8 +28,8 @@ namespace {
 constexpr const char* kProductScene = "ProductReward";
 constexpr const char* kLuckyDrawScene = "LuckyDrawScene";
 constexpr float kNextSideGameDelay = 0.5f;
-// The close button of a side-game shell panel, below the panel.
-constexpr const char* kSideGameCloseButton = "Panel/CloseBtn";
+// A side game owed from the last run opens once the board has settled.
+constexpr float kResumeDelay = 1.0f;
 
 }  // namespace
 
@@ -88,6 +89,7 @@ void MainMenu::Start() {
     CheckItemBtn();
     HideLDBtnTips();
     IsShowProductSceneCloseAni = false;
+    ResumeSideGames();
 }
 
 void MainMenu::OnDestroy() {
@@ -114,17 +116,6 @@ void MainMenu::WireButtons() {
             AudioManager::NormalButtonClick();
             OnShowProductScene(1);
         });
-    }
-    // The side-game shells close with their own button; closing counts as taking the reward.
-    for (const char* name : {"breakEggPanel", "hitMousePanel"}) {
-        GameObject* panel = PanelObject(name);
-        GameObject* close = panel ? panel->FindChild(kSideGameCloseButton) : nullptr;
-        if (Button* b = close ? close->GetComponent<Button>() : nullptr) {
-            b->onClick.AddListener([this, panelName = std::string(name)] {
-                AudioManager::CloseButtonClick();
-                CloseSideGame(panelName);
-            });
-        }
     }
 }
 
@@ -164,6 +155,13 @@ void MainMenu::ClosePanel(const std::string& panelName) {
 bool MainMenu::IsPanelOpen(const std::string& panelName) const {
     if (const GameObject* panel = PanelObject(panelName)) return panel->activeSelf();
     return openPanels.contains(panelName);
+}
+
+bool MainMenu::IsAnyPanelOpen() const {
+    for (const char* panel : kPanelNames) {
+        if (IsPanelOpen(panel)) return true;
+    }
+    return false;
 }
 
 int MainMenu::PanelRequests(const std::string& panelName) const {
@@ -265,6 +263,9 @@ void MainMenu::PlayUnlockAni(int themeID) {
     SendToPanel("lockThemePanel", "SetTheme", std::to_string(themeID));
     SendToPanel("lockThemePanel", "PlayUnlockAni", "");
 }
+void MainMenu::ShowUnlockThemePanel(int themeID) {
+    ShowPanel("unlockThemePanel", true, std::to_string(themeID));
+}
 void MainMenu::OnClearAll() {
     if (CoinManager::sInstance) CoinManager::sInstance->ClearAll();
 }
@@ -272,14 +273,50 @@ void MainMenu::OnClearAll() {
 // ---- Side-game queue --------------------------------------------------------------------------------
 
 bool MainMenu::IsSideGameOpen() const {
-    return IsPanelOpen("collectKeyPanel") || IsPanelOpen("breakEggPanel") || IsPanelOpen("hitMousePanel");
+    return IsPanelOpen("collectKeyPanel") || IsPanelOpen("breakEggPanel") || IsPanelOpen("hitMousePanel") ||
+           IsPanelOpen("keyRewardPanel");
+}
+
+void MainMenu::SetQueuedSideGames(int eggGames, int moleGames) {
+    breakEggRewardCount = eggGames;
+    hitMouseRewardCount = moleGames;
+    SideGameState::SetQueuedEggGames(eggGames);
+    SideGameState::SetQueuedMoleGames(moleGames);
+}
+
+// What a quit or crash left owed: a drawn chest reward is shown again; a side game that was on screen
+// waits its turn again, with the games queued behind it.
+void MainMenu::ResumeSideGames() {
+    int eggGames = SideGameState::QueuedEggGames();
+    int moleGames = SideGameState::QueuedMoleGames();
+    const int inPlay = SideGameState::GameInPlay();
+    if (inPlay == SideGameState::kEggGame) ++eggGames;
+    if (inPlay == SideGameState::kMoleGame) ++moleGames;
+    SideGameState::SetGameInPlay(SideGameState::kNoGame);
+    SetQueuedSideGames(eggGames, moleGames);
+    if (SideGameState::HasPendingReward()) {
+        const SideGameState::PendingReward reward = SideGameState::GetPendingReward();
+        Invoke(
+            [this, reward] {
+                if (IsSideGameOpen()) return;
+                if (CoinManager::sInstance) CoinManager::sInstance->PauseGame();
+                ShowKeyRewardPanel({}, reward.boxType, reward.panelType);
+            },
+            kResumeDelay);
+    } else if (eggGames > 0 || moleGames > 0) {
+        Invoke(
+            [this] {
+                if (!IsSideGameOpen() && (breakEggRewardCount > 0 || hitMouseRewardCount > 0)) TryShowNextBreakEgg();
+            },
+            kResumeDelay);
+    }
 }
 
 // Without its panel in the scene a side game is only counted: pausing the board for a panel that cannot
 // be closed would stop the board for good.
 void MainMenu::ShowHitMousePanel() {
     if (IsSideGameOpen()) {
-        ++hitMouseRewardCount;
+        SetQueuedSideGames(breakEggRewardCount, hitMouseRewardCount + 1);
         return;
     }
     if (!PanelObject("hitMousePanel")) {
@@ -287,6 +324,7 @@ void MainMenu::ShowHitMousePanel() {
         return;
     }
     if (CoinManager::sInstance) CoinManager::sInstance->PauseGame();
+    SideGameState::SetGameInPlay(SideGameState::kMoleGame);
     ShowPanel("hitMousePanel", false);
     GameMain::Upload103("push_mole_play", "", "", "");
     SendToPanel("hitMousePanel", "InitGame", "");
@@ -294,7 +332,7 @@ void MainMenu::ShowHitMousePanel() {
 
 void MainMenu::ShowBreakEggPanel() {
     if (IsSideGameOpen()) {
-        ++breakEggRewardCount;
+        SetQueuedSideGames(breakEggRewardCount + 1, hitMouseRewardCount);
         return;
     }
     if (!PanelObject("breakEggPanel")) {
@@ -302,23 +340,21 @@ void MainMenu::ShowBreakEggPanel() {
         return;
     }
     if (CoinManager::sInstance) CoinManager::sInstance->PauseGame();
+    SideGameState::SetGameInPlay(SideGameState::kEggGame);
     ShowPanel("breakEggPanel", false);
     SendToPanel("breakEggPanel", "ResetGame", "");
 }
 
 void MainMenu::TryShowNextBreakEgg() {
     if (breakEggRewardCount > 0) {
-        --breakEggRewardCount;
+        SetQueuedSideGames(breakEggRewardCount - 1, hitMouseRewardCount);
+        SideGameState::SetGameInPlay(SideGameState::kEggGame);
         Invoke([this] { ShowBreakEggPanel(); }, kNextSideGameDelay);
     } else if (hitMouseRewardCount > 0) {
-        --hitMouseRewardCount;
+        SetQueuedSideGames(breakEggRewardCount, hitMouseRewardCount - 1);
+        SideGameState::SetGameInPlay(SideGameState::kMoleGame);
         Invoke([this] { ShowHitMousePanel(); }, kNextSideGameDelay);
     } else if (CoinManager::sInstance) {
         CoinManager::sInstance->ContinueGame();
     }
-}
-
-void MainMenu::CloseSideGame(const std::string& panelName) {
-    ClosePanel(panelName);
-    TryShowNextBreakEgg();
 }

@@ -56,6 +56,8 @@ public:
     void OpenPanel(const std::string& panelName);
     void ClosePanel(const std::string& panelName);
     bool IsPanelOpen(const std::string& panelName) const;
+    // Some panel of the HUD is open over the board.
+    bool IsAnyPanelOpen() const;
     // How often a panel was asked for by the HUD's openers.
     int PanelRequests(const std::string& panelName) const;
     GameObject* PanelObject(const std::string& panelName) const;
@@ -95,6 +97,8 @@ public:
     void ShowSuperShakeReward();
     void ShowLevelUpPanel();
     void PlayUnlockAni(int themeID);
+    // "New theme unlocked" for theme number themeID.
+    void ShowUnlockThemePanel(int themeID);
     void OnClearAll();
 
     // ---- Side-game queue: a side game triggered while another is open waits its turn.
@@ -167,7 +171,9 @@ private:
     bool ShowPanel(const std::string& panelName, bool refresh = true, const std::string& argument = {});
     void SendToPanel(const std::string& panelName, const std::string& method, const std::string& argument);
     bool IsSideGameOpen() const;
-    void CloseSideGame(const std::string& panelName);
+    // The queued side games, here and in the store.
+    void SetQueuedSideGames(int eggGames, int moleGames);
+    void ResumeSideGames();
     NewSlotMachine* Machine() const;
     Routine IFreeCoinTimer();
     Routine IItemCDTimer();

@@ -7,7 +7,11 @@
 #include "board/NewSlotMachine.h"
 #include "core/GameMain.h"
 #include "economy/CoinCtrl.h"
+#include "menus/ActivityCoinBtn.h"
 #include "menus/MainMenu.h"
+#include "menus/NewbieCtrl.h"
+#include "menus/NormalMenu.h"
+#include "sidegames/CollectKeyPanel.h"
 #include "money/ZorbitHelper.h"
 #include "platform/clock/Random.h"
 #include "platform/engine/GameObject.h"
@@ -40,23 +44,6 @@ void SetShown(GameObject* object, bool shown) {
 
 void SetShown(Button* button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
-}
-
-// A chest of some level can be opened with the keys held.
-bool IsAnyChestOpenable(const CoinCtrl& wallet) {
-    for (const CCollectKeyData& chest : wallet.collectKeyDataList) {
-        bool enough = false;
-        bool needsKeys = false;
-        for (int level = 1; level <= CCollectKeyData::kKeyLevels; ++level) {
-            const int need = chest.needKeyAmount[static_cast<std::size_t>(level - 1)];
-            if (need <= 0) continue;
-            needsKeys = true;
-            enough = wallet.GetKeyAmount(level) >= need;
-            if (!enough) break;
-        }
-        if (needsKeys && enough) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -104,10 +91,15 @@ void MainMenu::UpdateLHJCount() {
     if (Text* text = lhjCountText.Get()) text->SetText("×" + std::to_string(wallet->lhjCanPlayCount));
 }
 
-// The activity-coin button and the guide step that points at it belong to the activities menu and the
-// newbie guide; here the button only follows the unlock.
 void MainMenu::UpdateActivityCoin() {
     SetShown(activityCoinBtn.Get(), CoinCtrl::IsUnlockActivity(1));
+    ActivityCoinBtn* activity = activityCoinBtn ? activityCoinBtn->gameObject()->GetComponent<ActivityCoinBtn>() : nullptr;
+    if (activity) activity->UpdateUI();
+    const CoinCtrl* wallet = Wallet();
+    if (ActivityCoinBtn::IsCanThrow() && CoinCtrl::IsUnlockActivity(1) && NewbieCtrl::GetNewBieStep() == 2 &&
+        wallet && !wallet->IsClearingCourt()) {
+        if (NewbieCtrl* guide = NewbieCtrl::sInstance) guide->ShowNewBie3();
+    }
 }
 
 void MainMenu::CheckBtns() {
@@ -127,14 +119,15 @@ void MainMenu::CheckLevelBtns() {
     CheckNormalMenuPoint();
 }
 
-// The activities menu tells what is new once it is on the board; until then there is nothing to mark.
 void MainMenu::CheckNormalMenuPoint() {
-    SetShown(menuRedPoint.Get(), false);
+    SetShown(menuRedPoint.Get(), NormalMenu::IsHasRedPoint());
 }
 
 void MainMenu::CheckChestState() {
-    const CoinCtrl* wallet = Wallet();
-    SetShown(chestRedPoint.Get(), wallet && IsAnyChestOpenable(*wallet));
+    bool openable = false;
+    for (int level = 1; level <= CollectKeyPanel::kChests; ++level)
+        openable = openable || CollectKeyPanel::IsCanGetBox(level);
+    SetShown(chestRedPoint.Get(), openable);
 }
 
 // ---- Slot machine -----------------------------------------------------------------------------------

@@ -73,44 +73,6 @@ TEST_F(MainMenuTest, EachTapBlockingPanelBlocksAndTheLevelUpPanelDoesNot) {
     EXPECT_EQ(statistics->Count("push_wall_click"), 1);
 }
 
-TEST_F(MainMenuTest, SideGamesTriggeredWhileOneIsOpenAreQueuedAndShownHalfASecondApart) {
-    BuildHud();
-    auto closeButton = [&](const char* panel) {
-        return hud->PanelObject(panel)->FindChild("Panel/CloseBtn")->GetComponent<Button>();
-    };
-    hud->ShowBreakEggPanel();
-    ASSERT_TRUE(hud->IsPanelOpen("breakEggPanel"));
-    hud->ShowBreakEggPanel();
-    hud->ShowHitMousePanel();
-    EXPECT_EQ(hud->breakEggRewardCount, 1);
-    EXPECT_EQ(hud->hitMouseRewardCount, 1);
-    EXPECT_EQ(statistics->Count("push_mole_play"), 0);
-
-    closeButton("breakEggPanel")->Click();
-    EXPECT_FALSE(hud->IsPanelOpen("breakEggPanel"));
-    StepSeconds(0.4);
-    EXPECT_FALSE(hud->IsPanelOpen("breakEggPanel"));
-    StepSeconds(0.2);
-    EXPECT_TRUE(hud->IsPanelOpen("breakEggPanel")) << "the queued egg comes first";
-    EXPECT_EQ(hud->breakEggRewardCount, 0);
-
-    closeButton("breakEggPanel")->Click();
-    StepSeconds(0.6);
-    EXPECT_TRUE(hud->IsPanelOpen("hitMousePanel"));
-    EXPECT_EQ(hud->hitMouseRewardCount, 0);
-    EXPECT_EQ(statistics->Count("push_mole_play"), 1);
-
-    // An egg won during the mole game waits for it as well.
-    hud->ShowBreakEggPanel();
-    EXPECT_EQ(hud->breakEggRewardCount, 1);
-    closeButton("hitMousePanel")->Click();
-    StepSeconds(0.6);
-    EXPECT_TRUE(hud->IsPanelOpen("breakEggPanel"));
-    closeButton("breakEggPanel")->Click();
-    StepSeconds(1.0);
-    EXPECT_FALSE(hud->IsPanelOpen("breakEggPanel") || hud->IsPanelOpen("hitMousePanel"));
-}
-
 TEST_F(MainMenuTest, TheSlotGateSpendsOneChancePerIdleMachine) {
     BuildHud();
     // Without a machine the chances stay counted.

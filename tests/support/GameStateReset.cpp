@@ -9,8 +9,10 @@
 #include "economy/CoinCtrl.h"
 #include "economy/TreasureRewardCtrl.h"
 #include "luckydraw/LDDataCtrl.h"
+#include "menus/ActivityCoinBtn.h"
 #include "money/LocalZorbit.h"
 #include "product/ProductRewardCtrl.h"
+#include "sidegames/CollectKeyPanel.h"
 #include "ui/LanguageCtrl.h"
 
 void GameStateReset::Reset() {
@@ -34,6 +36,8 @@ void GameStateReset::Reset() {
     DataMgr::s_RewardPoolList.clear();
     TreasureRewardCtrl::sTreasureRewardList.clear();
     LDDataCtrl::bInit = false;
+    CollectKeyPanel::lastFreeKeyLevelIndex = 0;
+    ActivityCoinBtn::isThrow = false;
     CoinCtrl::Shutdown();
     ProductRewardCtrl::Shutdown();
     LocalZorbit::Shutdown();
