@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayGuide.h"
 #include "app/AutoplayProduct.h"
 #include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
@@ -53,12 +54,15 @@ public:
 
     // The side games, the special coin, the themes and the guide.
     const AutoplaySideGames& sideGames() const { return mSideGames; }
+    // The newbie guide followed on a fresh save.
+    const AutoplayGuide& guide() const { return mGuide; }
 
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
 
 private:
     friend class AutoplaySideGames;
+    friend class AutoplayGuide;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     bool UseItemPanel(double now);
@@ -71,6 +75,8 @@ private:
     // Clicks the button's screen point; false when it is not on screen or not pressable.
     bool Press(const Button* button);
     bool Press(const GameObject* widget);
+    // A click on the board at that screen point.
+    void Tap(Vector2 point);
     double NextGap();
     float Uniform(float low, float high);
 
@@ -87,4 +93,5 @@ private:
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
     AutoplaySideGames mSideGames{*this};
+    AutoplayGuide mGuide{*this};
 };

@@ -103,6 +103,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     board.Write(boardKeys, bot ? bot->taps() : 0);
     if (bot) bot->product().Write(boardKeys);
     if (bot) bot->sideGames().Write(boardKeys);
+    if (bot) bot->guide().Write(boardKeys);
     app.Shutdown();
     boardKeys["errors"] = log.errors();
 
