@@ -58,6 +58,7 @@ bool AdvertOver(const GameObject& overlay) {
 
 AutoplayBot::AutoplayBot(std::uint64_t seed)
     : mRandom(seed, 0x626f74ULL),
+      mLuckyDraw(seed),
       mProduct([this](const Button* button) { return Press(button); }, seed) {}
 
 float AutoplayBot::Uniform(float low, float high) {
@@ -197,8 +198,9 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
-    if (WatchAdvert(now) || mSideGames.BeforeFrame(now) || UseItemPanel(now) || TakeSuperShake(now) ||
-        ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
+    if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
+    if (mSideGames.BeforeFrame(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
+        mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;

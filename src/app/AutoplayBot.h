@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AutoplayGuide.h"
+#include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
 #include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
@@ -52,6 +53,8 @@ public:
     // What it did on the product-prize screen.
     const AutoplayProduct& product() const { return mProduct; }
 
+    // Visits to the lucky-draw screen and what was played there.
+    const AutoplayLuckyDraw& luckyDraw() const { return mLuckyDraw; }
     // The side games, the special coin, the themes and the guide.
     const AutoplaySideGames& sideGames() const { return mSideGames; }
     // The newbie guide followed on a fresh save.
@@ -81,6 +84,7 @@ private:
     float Uniform(float low, float high);
 
     Pcg32 mRandom;
+    AutoplayLuckyDraw mLuckyDraw;
     double mNextTap = -1.0;
     double mNextItem = -1.0;
     // The panel (or advert) being looked at and since when; presses made since the board was clear.

@@ -102,6 +102,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     nlohmann::ordered_json boardKeys;
     board.Write(boardKeys, bot ? bot->taps() : 0);
     if (bot) bot->product().Write(boardKeys);
+    if (bot) bot->luckyDraw().Write(boardKeys);
     if (bot) bot->sideGames().Write(boardKeys);
     if (bot) bot->guide().Write(boardKeys);
     app.Shutdown();

@@ -5,6 +5,7 @@
 #include "board/SaveManager.h"
 #include "core/GameMain.h"
 #include "economy/CoinCtrl.h"
+#include "luckydraw/LuckyDrawShowPanel.h"
 #include "menus/MainMenu.h"
 #include "menus/NewbieCtrl.h"
 #include "platform/engine/ComponentData.h"
@@ -20,11 +21,6 @@ constexpr int kOutOfCoinsWord = 604;
 constexpr int kInvitationEvery = 3;  // every third empty-purse tap may invite to the lucky draw
 constexpr int kHintBlinks = 4;
 constexpr float kHintHalfBlink = 0.5f;
-
-// The lucky-draw invitation keeps its own limit per run; until it exists there is no limit.
-bool IsShowLDRecommendPanel() {
-    return true;
-}
 
 }  // namespace
 
@@ -75,7 +71,7 @@ void TouchClickArea::OnOutOfCoins() {
     MainMenu* menu = manager ? manager->mainMenu.Get() : nullptr;
     if (!menu) return;
     if (showCount % kInvitationEvery == 0 && GameMain::IsMoneyModel() && CoinCtrl::IsUnlockActivity(2) &&
-        IsShowLDRecommendPanel())
+        LuckyDrawShowPanel::IsShowLDRecommendPanel())
         menu->ShowLDRecommendPanel();
     else
         menu->OpenBuyCoinPanel();

@@ -6,6 +6,7 @@
 #include "core/GameMain.h"
 #include "core/InitScene.h"
 #include "core/Loading.h"
+#include "luckydraw/LuckyDrawComponents.h"
 #include "menus/NewbieCtrl.h"
 #include "money/MoneyComponents.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -30,6 +31,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<NewbieCtrl>("NewbieCtrl");
     RegisterAdsComponents(registry);
     RegisterBoardComponents(registry);
+    RegisterLuckyDrawComponents(registry);
     RegisterUiComponents(registry);
     RegisterServiceComponents(registry);
     RegisterMoneyComponents(registry);

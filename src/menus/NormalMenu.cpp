@@ -4,6 +4,7 @@
 
 #include "core/InitScene.h"
 #include "economy/CoinCtrl.h"
+#include "luckydraw/LuckyDrawCtrl.h"
 #include "menus/LockThemePanel.h"
 #include "menus/MainMenu.h"
 #include "money/MoneyFormat.h"
@@ -114,6 +115,7 @@ void NormalMenu::Hide() {
 
 bool NormalMenu::IsHasRedPoint(int activityID) {
     if (!CoinCtrl::IsUnlockActivity(activityID)) return false;
+    if (activityID == 2) return LuckyDrawCtrl::sInstance && LuckyDrawCtrl::sInstance->GetRandomGameType() >= 0;
     if (activityID == 3) {
         for (int level = 1; level <= CollectKeyPanel::kChests; ++level)
             if (CollectKeyPanel::IsCanGetBox(level)) return true;

@@ -29,7 +29,8 @@ public:
     void Awake() override;
 
     void UpdateUI();
-    // Something waits in the activity: a chest to open (3); false while it is locked.
+    // Something waits in the activity: a lucky-draw game (2), a chest to open (3); false while it is
+    // locked.
     static bool IsHasRedPoint(int activityID);
     // Something waits in any of the activities 2 to 6.
     static bool IsHasRedPoint();

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/DataMgr.h"
+#include "core/JsonDataMgr.h"
 #include "money/MoneyPrefs.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/engine/Debug.h"
@@ -94,9 +95,12 @@ void LocalZorbit::LaunchEvent(int rewardID, const LaunchAction& callback, int so
 
 std::optional<LocalZorbit::RewardValue> LocalZorbit::FindReward(int rewardID, int source) {
     if (source != kMainRewardSource) {
-        // The lucky-draw prize table is not loaded by this build; nothing is credited from it.
-        Debug::LogWarning(fmt::format("{}: lucky-draw reward {} cannot be credited yet", TAG, rewardID));
-        return std::nullopt;
+        const CLDRewardPool* pool = JsonDataMgr::FindRewardPool(rewardID);
+        if (!pool) {
+            Debug::LogWarning(fmt::format("{}: reward id {} is not in the lucky-draw table", TAG, rewardID));
+            return std::nullopt;
+        }
+        return RewardValue{pool->IsMoney(), pool->m_Value};
     }
     const std::vector<CRewardPool>& pools = DataMgr::s_RewardPoolList;
     if (rewardID < 1 || rewardID > static_cast<int>(pools.size())) {

@@ -3,6 +3,7 @@
 #include "board/CoinManager.h"
 #include "core/GameMain.h"
 #include "core/PropCtrl.h"
+#include "money/BalanceObservers.h"
 #include "money/CompanySDKInterfacesZorbit.h"
 #include "money/LocalZorbit.h"
 #include "money/MoneyBalances.h"
@@ -54,17 +55,7 @@ void MoneyPanel::Start() {
     auto update = [self](bool success) {
         if (MoneyPanel* panel = self.Get()) panel->UpdateValue(success);
     };
-    ZorbitSDK* facade = ZorbitSDK::Instance();
-    if (PropCtrl::IsSuperVersion3()) {
-        if (LocalZorbit* ledger = LocalZorbit::Instance()) ledger->SetUpdateUserStaticAction(update);
-        if (facade) {
-            facade->SetUpdateUserStaticAction([](bool) {
-                if (LocalZorbit* ledger = LocalZorbit::Instance()) ledger->CheckCashState();
-            });
-        }
-    } else if (facade) {
-        facade->SetUpdateUserStaticAction(update);
-    }
+    WatchBalances(update);
     UpdateGoldInfo();
     UpdateUserType();
 }

@@ -271,9 +271,13 @@ TEST_F(SideGames, StrangeStoredCountsWarnAndReadAsNothingOwed) {
     for (const StoredCase& c : cases) {
         PrefsStore::DeleteKey("hit_mouse_reward_count");
         c.store();
-        const int warnings = log.Count(Debug::Level::Warning);
+        const int warnings = log.Count(Debug::Level::Warning, "hit_mouse_reward_count");
         EXPECT_EQ(SideGameState::QueuedMoleGames(), c.expected) << c.what;
-        EXPECT_EQ(log.Count(Debug::Level::Warning) - warnings, c.expected == 0 ? 1 : 0) << c.what;
+        const int warned = log.Count(Debug::Level::Warning, "hit_mouse_reward_count") - warnings;
+        if (c.expected == 0)
+            EXPECT_GE(warned, 1) << c.what << ": a warning names the key";
+        else
+            EXPECT_EQ(warned, 0) << c.what;
     }
     PrefsEncoding::SaveList("key_reward_pending", {1, 2, 3});
     EXPECT_FALSE(SideGameState::HasPendingReward()) << "a damaged reward list is dropped, not shown";

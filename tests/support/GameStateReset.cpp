@@ -8,7 +8,11 @@
 #include "core/PropCtrl.h"
 #include "economy/CoinCtrl.h"
 #include "economy/TreasureRewardCtrl.h"
+#include "core/JsonDataMgr.h"
 #include "luckydraw/LDDataCtrl.h"
+#include "luckydraw/LuckyDrawCtrl.h"
+#include "luckydraw/LuckyDrawMenu.h"
+#include "luckydraw/LuckyDrawShowPanel.h"
 #include "menus/ActivityCoinBtn.h"
 #include "money/LocalZorbit.h"
 #include "product/ProductRewardCtrl.h"
@@ -38,6 +42,18 @@ void GameStateReset::Reset() {
     LDDataCtrl::bInit = false;
     CollectKeyPanel::lastFreeKeyLevelIndex = 0;
     ActivityCoinBtn::isThrow = false;
+    LDDataCtrl::s_LoginDays = 0;
+    LDDataCtrl::s_LoginTime = 0;
+    LDDataCtrl::s_LastRewardTime = DateTime();
+    LDDataCtrl::s_IsCheckRefresh = false;
+    LDDataCtrl::s_ActiveRewardPool.clear();
+    LDDataCtrl::s_TodayRewardPoolCount.clear();
+    LDDataCtrl::s_LifeRewardPoolCount.clear();
+    JsonDataMgr::s_RewardPoolList.clear();
+    LuckyDrawCtrl::Shutdown();
+    LuckyDrawMenu::sDeafultPage = -1;
+    LuckyDrawMenu::sFirstShow = -1;
+    LuckyDrawShowPanel::showCount = 0;
     CoinCtrl::Shutdown();
     ProductRewardCtrl::Shutdown();
     LocalZorbit::Shutdown();

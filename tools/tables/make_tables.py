@@ -337,13 +337,63 @@ def money(value):
     return round(value, 2)
 
 
-def zorbit_rows():
-    assert len(REWARD_POOLS) == 87, len(REWARD_POOLS)
+def pool_rows(pools, count):
+    """Rows of a reward table whose row r holds id r."""
+    assert len(pools) == count, len(pools)
     rows = []
-    for i, (group, day, life, kind, value, active) in enumerate(REWARD_POOLS):
+    for i, (group, day, life, kind, value, active) in enumerate(pools):
         rows.append({"id": i + 1, "pool_id": group, "day_limit": day, "life_limit": life, "reward_type": kind,
                      "value": money(value) if kind == CASH else int(value), "active_day": active})
     return rows
+
+
+def zorbit_rows():
+    return pool_rows(REWARD_POOLS, 87)
+
+
+# --------------------------------------------------------------------------------------------------------
+# Lucky-draw prizes ("DazoZeva_LuckyDraw"). Row r holds id r; ids 1-18 are not used by the lucky draw and
+# never pay. (pool group, day limit, life limit, 1 = cash / 2 = coins (points), value, first login day).
+# Slot 19-30, wheel 31-43, scratch cards 44-58, 59 the filler prize every game falls back on. The day
+# limits of each game add up to more than its 20 daily plays, so a day always ends on real prizes.
+# --------------------------------------------------------------------------------------------------------
+LUCKY_DRAW_POOLS = [(0, 0, 0, POINTS, 0, 1)] * 18 + [
+    # 19: the slot's jackpot, the first play of every day while its budget lasts.
+    (1, 1, 30, CASH, 0.20, 1),
+    (1, 1, 60, CASH, 0.05, 1), (1, 1, 60, CASH, 0.05, 2),
+    (1, 2, 200, CASH, 0.01, 1), (1, 2, 200, CASH, 0.01, 1), (1, 2, 200, CASH, 0.01, 3),
+    (1, 1, FOREVER, POINTS, 10000, 1),
+    (1, 2, FOREVER, POINTS, 5000, 1),
+    (1, 3, FOREVER, POINTS, 2000, 1),
+    (1, 5, FOREVER, POINTS, 1000, 1),
+    (1, 3, FOREVER, POINTS, 2000, 2),
+    (1, 5, FOREVER, POINTS, 1000, 1),
+    # 31-43: the wheel.
+    (2, 1, 20, CASH, 0.10, 1), (2, 1, 20, CASH, 0.10, 3),
+    (2, 3, 300, CASH, 0.01, 1),
+    (2, 1, FOREVER, POINTS, 10000, 1), (2, 1, FOREVER, POINTS, 10000, 2), (2, 1, FOREVER, POINTS, 10000, 4),
+    (2, 2, FOREVER, POINTS, 5000, 1),
+    (2, 2, FOREVER, POINTS, 3000, 1),
+    (2, 3, FOREVER, POINTS, 1500, 1),
+    (2, 3, FOREVER, POINTS, 800, 1),
+    (2, 4, FOREVER, POINTS, 100, 1),
+    (2, 3, FOREVER, POINTS, 800, 1),
+    (2, 4, FOREVER, POINTS, 100, 1),
+    # 44: the first card of each day's deck; 45-58 the rest of the deck.
+    (3, 1, 30, CASH, 0.10, 1),
+    (3, 1, 60, CASH, 0.05, 1), (3, 2, 200, CASH, 0.02, 1),
+    (3, 1, FOREVER, POINTS, 5000, 1), (3, 1, FOREVER, POINTS, 3000, 1),
+    (3, 2, FOREVER, POINTS, 2000, 1), (3, 2, FOREVER, POINTS, 1000, 1),
+    (3, 2, FOREVER, POINTS, 800, 1), (3, 2, FOREVER, POINTS, 500, 1),
+    (3, 1, FOREVER, POINTS, 300, 1), (3, 1, FOREVER, POINTS, 200, 1), (3, 1, FOREVER, POINTS, 150, 1),
+    (3, 1, FOREVER, POINTS, 100, 1), (3, 1, FOREVER, POINTS, 80, 1), (3, 1, FOREVER, POINTS, 50, 1),
+    # 59: the filler prize.
+    (4, FOREVER, FOREVER, POINTS, 100, 1),
+]
+
+
+def lucky_draw_rows():
+    return pool_rows(LUCKY_DRAW_POOLS, 59)
 
 
 def catalogue():
@@ -534,6 +584,7 @@ TABLES = {
     "DazoZeva_ResetData": lambda: weight_rows("DazoZeva_ResetData"),
     "DazoZeva_ShakeData": lambda: weight_rows("DazoZeva_ShakeData"),
     "DazoZeva_Zorbit": zorbit_rows,
+    "DazoZeva_LuckyDraw": lucky_draw_rows,
     "DazoZeva_Exp": exp_rows,
     "DazoZeva_Level": lambda: level_rows(True),
     "DazoZeva_Level2": lambda: level_rows(False),

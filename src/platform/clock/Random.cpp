@@ -1,24 +1,43 @@
 #include "platform/clock/Random.h"
 
+#include <map>
 #include <random>
 
 #include "platform/clock/Pcg32.h"
 
 namespace {
 
-Pcg32& Engine() {
-    static Pcg32 engine = [] {
+uint64_t& CurrentSeed() {
+    static uint64_t seed = [] {
         std::random_device device;
-        const uint64_t seed = (static_cast<uint64_t>(device()) << 32) | device();
-        return Pcg32(seed);
+        return (static_cast<uint64_t>(device()) << 32) | device();
     }();
+    return seed;
+}
+
+Pcg32& Engine() {
+    static Pcg32 engine(CurrentSeed());
     return engine;
+}
+
+std::map<uint64_t, Pcg32>& Streams() {
+    static std::map<uint64_t, Pcg32> streams;
+    return streams;
 }
 
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
+    CurrentSeed() = seed;
     Engine().Seed(seed);
+    for (auto& [id, stream] : Streams())
+        stream.Seed(seed, id);
+}
+
+Pcg32& Random::Stream(uint64_t streamId) {
+    auto found = Streams().find(streamId);
+    if (found == Streams().end()) found = Streams().emplace(streamId, Pcg32(CurrentSeed(), streamId)).first;
+    return found->second;
 }
 
 uint32_t Random::NextUInt() {

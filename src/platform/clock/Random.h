@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock/Pcg32.h"
 #include "platform/clock/RandomPoint3.h"
 
 // The game's one random source. Every draw goes through it, so Seed() (the --seed option) replays a
@@ -14,6 +15,11 @@
 class Random {
 public:
     static void Seed(uint64_t seed);
+
+    // A sequence of its own, drawn from the same seed as the main one (its stream number tells it apart),
+    // for a screen whose draws must not move the main sequence: a player who opens it or not sees the
+    // same board. Seed() restarts every stream too.
+    static Pcg32& Stream(uint64_t streamId);
 
     // Uniform in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/WritableTexture.h"
 
 namespace {
 
@@ -37,6 +38,11 @@ SpriteAtlas::SpriteAtlas() {
 }
 
 UiAtlasRegion SpriteAtlas::Find(const std::string& name) {
+    if (WritableTexture::IsWritableName(name)) {
+        if (const std::shared_ptr<WritableTexture> texture = WritableTexture::Find(name))
+            return FindWritable(name, *texture);
+        return mWhite;
+    }
     auto found = mSprites.find(name);
     if (found != mSprites.end()) {
         mPages[static_cast<std::size_t>(found->second.page)].lastUsed = mFrame;
@@ -51,6 +57,27 @@ UiAtlasRegion SpriteAtlas::Find(const std::string& name) {
     mSprites.emplace(name, region);
     mPages[static_cast<std::size_t>(region.page)].lastUsed = mFrame;
     return region;
+}
+
+UiAtlasRegion SpriteAtlas::FindWritable(const std::string& name, const WritableTexture& texture) {
+    Writable& entry = mWritables[name];
+    Page* page = entry.page >= 0 ? &mPages[static_cast<std::size_t>(entry.page)] : nullptr;
+    const bool fits = page && page->texture && page->texture->width() == texture.width() &&
+                      page->texture->height() == texture.height();
+    if (!fits) {
+        Page fresh;
+        fresh.texture = std::make_unique<GlTexture>(GlTexture::FromImage(Padded(texture.image(), 0), false));
+        entry.page = AddPage(std::move(fresh));
+        entry.revision = texture.revision();
+        page = &mPages[static_cast<std::size_t>(entry.page)];
+    } else if (entry.revision != texture.revision()) {
+        const RgbaImage pixels = Padded(texture.image(), 0);
+        page->texture->Upload(0, 0, pixels.width, pixels.height, pixels.pixels.data());
+        page->changed = true;
+        entry.revision = texture.revision();
+    }
+    page->lastUsed = mFrame;
+    return {entry.page, {0.0f, 0.0f, 1.0f, 1.0f}};
 }
 
 int SpriteAtlas::AddPage(Page page) {
@@ -87,6 +114,12 @@ void SpriteAtlas::BeginFrame() {
         if (!page.texture || mFrame - page.lastUsed < kIdleFrames) continue;
         page = {};
         if (mOpenPage == static_cast<int>(i)) mOpenPage = -1;
+        for (auto it = mWritables.begin(); it != mWritables.end();) {
+            if (it->second.page == static_cast<int>(i))
+                it = mWritables.erase(it);
+            else
+                ++it;
+        }
         for (auto it = mSprites.begin(); it != mSprites.end();) {
             if (it->second.page == static_cast<int>(i))
                 it = mSprites.erase(it);

@@ -11,13 +11,16 @@
 #include "platform/render/GlTexture.h"
 #include "platform/render/UiAtlasLookup.h"
 
+class WritableTexture;
+
 // The widget pass's pictures: sprites packed onto shared RGBA pages as they are first drawn
 // (premultiplied alpha, edges extruded into the gap so filtering never picks up a neighbour), big
 // ones on a page of their own. A shared page starts small and doubles (copied on the graphics side)
 // up to kPageSize as sprites come, so a screen with few pictures holds little memory. Page 0 holds
 // a white patch for plain rectangles. A page none of whose sprites was drawn for a while is given
 // back (the screen that used it has closed); its sprites load again if they come back. No picture is
-// kept on the processor once it is on its page.
+// kept on the processor once it is on its page. Pictures the game writes at run time (WritableTexture)
+// get a page each and are uploaded again whenever they change.
 class SpriteAtlas {
 public:
     static constexpr int kFirstPageSize = 512;
@@ -60,8 +63,16 @@ private:
     // A free slot or a new one at the end.
     int AddPage(Page page);
 
+    // A picture the game writes at run time: a page of its own, uploaded again when it changes.
+    struct Writable {
+        int page = -1;
+        std::uint64_t revision = 0;
+    };
+    UiAtlasRegion FindWritable(const std::string& name, const WritableTexture& texture);
+
     std::vector<Page> mPages;
     std::unordered_map<std::string, UiAtlasRegion> mSprites;
+    std::unordered_map<std::string, Writable> mWritables;
     UiAtlasRegion mWhite;
     int mOpenPage = -1;  // the shared page new sprites go to
     std::int64_t mFrame = 0;
