@@ -48,7 +48,7 @@ bool AutoplayGuide::WhenIdle(double now) {
         if (!point) return false;
         mBot.Tap(*point);
     } else {
-        if (ActivityCoinBtn::isThrow) return true;
+        if (ActivityCoinBtn::isThrow) return false;
         if (!mBot.Press(guide->activityCoinBtn->gameObject()->GetComponent<Button>())) return false;
     }
     ++mHintsFollowed;
