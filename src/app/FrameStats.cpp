@@ -11,3 +11,8 @@ double FrameStats::Percentile(double fraction) const {
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(rank - 1), sorted.end());
     return sorted[rank - 1];
 }
+
+std::size_t FrameStats::CountOver(double limit) const {
+    return static_cast<std::size_t>(
+        std::count_if(mSamples.begin(), mSamples.end(), [limit](double ms) { return ms > limit; }));
+}

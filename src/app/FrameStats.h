@@ -11,6 +11,8 @@ public:
     // Nearest-rank percentile; 0 when no frame ran.
     [[nodiscard]] double Percentile(double fraction) const;
     [[nodiscard]] std::size_t Count() const { return mSamples.size(); }
+    // Frames that took longer than limit milliseconds.
+    [[nodiscard]] std::size_t CountOver(double limit) const;
 
 private:
     std::vector<double> mSamples;
