@@ -4,10 +4,9 @@
 
 class AutoplayBot;
 
-// The autoplay bot's side of the newbie guide, followed as a new player would: while the tap hint shows,
-// it looks at it for a moment and taps the drop band where the hand points, before anything else on the
-// board; when the guide highlights the full special-coin button, it presses that button. It counts the
-// hints it followed for the run's summary.
+// The autoplay bot's side of the newbie guide, followed as a new player would: the tap hint asks for the
+// bot's usual tap on the drop band; when the guide highlights the full special-coin button, the bot looks
+// at it for a moment and presses it before anything else. It counts the hints it followed for the summary.
 class AutoplayGuide {
 public:
     // How long a new player looks at a hint before doing what it shows.

@@ -1,3 +1,4 @@
+#include "menus/ActivityCoinBtn.h"
 #include "menus/NewbieCtrl.h"
 
 #include <gtest/gtest.h>
