@@ -199,13 +199,15 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 
 void AutoplayBot::BeforeFrame(double now) {
     if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
-    if (mSideGames.BeforeFrame(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
-        mProduct.BeforeFrame(now))
+    if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) || UseItemPanel(now) ||
+        TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now)) return;
+    if (mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) ||
+        mShop.OpenNowAndThen(*this, now))
+        return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.

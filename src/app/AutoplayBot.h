@@ -7,6 +7,7 @@
 #include "app/AutoplayGuide.h"
 #include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
+#include "app/AutoplayShop.h"
 #include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
@@ -64,6 +65,7 @@ public:
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplayShop;
     friend class AutoplaySideGames;
     friend class AutoplayGuide;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
@@ -96,6 +98,7 @@ private:
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
+    AutoplayShop mShop;
     AutoplaySideGames mSideGames{*this};
     AutoplayGuide mGuide{*this};
 };
