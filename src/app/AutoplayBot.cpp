@@ -247,7 +247,9 @@ void AutoplayBot::BeforeFrame(double now) {
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) || mShop.OpenNowAndThen(*this, now)) return;
+    if (mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) ||
+        mShop.OpenNowAndThen(*this, now))
+        return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.
@@ -256,6 +258,10 @@ void AutoplayBot::BeforeFrame(double now) {
     const std::optional<Vector2> point = PickDropBandPoint();
     if (!point) return;
     mNextTap = now + NextGap();
-    Input::Queue(PointerEvent{PointerEvent::Type::Click, *point, 0});
+    Tap(*point);
+}
+
+void AutoplayBot::Tap(Vector2 point) {
+    Input::Queue(PointerEvent{PointerEvent::Type::Click, point, 0});
     ++mTaps;
 }
