@@ -17,6 +17,7 @@
 #include "platform/outside/AdOverlay.h"
 #include "platform/render/Camera.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/Text.h"
@@ -44,6 +45,24 @@ bool Shown(const GameObject* object) {
 
 bool Shown(const Button* button) {
     return button && button->gameObject()->activeInHierarchy();
+}
+
+bool Within(const GameObject* object, const GameObject* root) {
+    for (const Transform* at = object ? object->transform() : nullptr; at; at = at->parent()) {
+        if (at->gameObject() == root) return true;
+    }
+    return false;
+}
+
+// Nothing else catches the pointer over the widget's middle: a person sees it and can press it. A
+// panel the board opened over another covers it until it is answered.
+bool InFront(const GameObject* widget) {
+    if (!Shown(widget)) return false;
+    const RectTransform* rect = widget->GetComponent<RectTransform>();
+    const EventSystem* events = EventSystem::Find();
+    if (!rect || !events) return true;
+    const GameObject* hit = events->Raycast(rect->ScreenRect().center());
+    return !hit || Within(hit, widget);
 }
 
 // An advert offers its close button once its countdown has run out.
@@ -94,7 +113,7 @@ std::optional<Vector2> AutoplayBot::PickDropBandPoint() {
 }
 
 bool AutoplayBot::Press(const GameObject* widget) {
-    if (!Shown(widget)) return false;
+    if (!InFront(widget)) return false;
     const RectTransform* rect = widget->GetComponent<RectTransform>();
     if (!rect) return false;
     Input::Queue(PointerEvent{PointerEvent::Type::Click, rect->ScreenRect().center(), 0});
@@ -137,7 +156,8 @@ bool AutoplayBot::UseItemPanel(double now) {
         if (!hud->IsPanelOpen(name)) continue;
         GameObject* object = hud->PanelObject(name);
         ItemPanel* panel = object ? object->GetComponent<ItemPanel>() : nullptr;
-        if (!panel || !ReadyToPress(object, now)) return true;
+        if (!panel || !InFront(object)) continue;
+        if (!ReadyToPress(object, now)) return true;
         // Free first, then an owned use, else an advert; an item still active is left for later.
         if (mPresses < kPressesBeforeClose) {
             for (const Button* use : {panel->freeBtn.Get(), panel->useBtn.Get(), panel->adBtn.Get()}) {
@@ -158,7 +178,8 @@ bool AutoplayBot::TakeSuperShake(double now) {
     if (!hud || !hud->IsPanelOpen("superShakePanel")) return false;
     GameObject* object = hud->PanelObject("superShakePanel");
     SuperShakePanel* panel = object ? object->GetComponent<SuperShakePanel>() : nullptr;
-    if (!panel || !ReadyToPress(object, now)) return true;
+    if (!panel || !InFront(object)) return false;
+    if (!ReadyToPress(object, now)) return true;
     // Doubled by an advert about every other time; an advert that did not come leaves the plain reward.
     if (mPresses == 0 && Uniform(0.0f, 1.0f) < 0.5f && Press(panel->adBtn.Get())) {
         ++mItemUses;
@@ -170,11 +191,11 @@ bool AutoplayBot::TakeSuperShake(double now) {
 
 bool AutoplayBot::ClosePanelWhenRead(double now) {
     // Notices of the scene: no network for an advert, a message.
-    if (NetErrorPanel* notice = NetErrorPanel::sInstance.Get(); notice && Shown(notice->mainObj.Get())) {
+    if (NetErrorPanel* notice = NetErrorPanel::sInstance.Get(); notice && InFront(notice->mainObj.Get())) {
         if (ReadyToPress(notice->gameObject(), now)) Press(notice->closeBtn.Get());
         return true;
     }
-    if (MessageBox* box = MessageBox::sInstance.Get(); box && Shown(box->mainObj.Get())) {
+    if (MessageBox* box = MessageBox::sInstance.Get(); box && InFront(box->mainObj.Get())) {
         if (ReadyToPress(box->gameObject(), now)) Press(box->closeBtn.Get());
         return true;
     }
@@ -184,11 +205,32 @@ bool AutoplayBot::ClosePanelWhenRead(double now) {
         if (!hud->IsPanelOpen(name)) continue;
         GameObject* panel = hud->PanelObject(name);
         Transform* close = panel ? panel->transform()->Find("Panel/CloseBtn") : nullptr;
-        if (!close || !Shown(close->gameObject())) continue;
+        if (!close || !Shown(close->gameObject()) || !InFront(panel)) continue;
         if (ReadyToPress(panel, now)) Press(close->gameObject());
         return true;
     }
     return false;
+}
+
+bool AutoplayBot::CloseStackedPanel(double now) {
+    MainMenu* hud = MainMenu::sInstance;
+    if (!hud) return false;
+    int open = 0;
+    GameObject* top = nullptr;
+    GameObject* topClose = nullptr;
+    for (const char* name : MainMenu::kPanelNames) {
+        if (!hud->IsPanelOpen(name)) continue;
+        ++open;
+        GameObject* panel = hud->PanelObject(name);
+        Transform* close = panel ? panel->transform()->Find("Panel/CloseBtn") : nullptr;
+        if (close && Shown(close->gameObject()) && InFront(close->gameObject())) {
+            top = panel;
+            topClose = close->gameObject();
+        }
+    }
+    if (open < 2 || !top) return false;
+    if (ReadyToPress(top, now)) Press(topClose);
+    return true;
 }
 
 bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
@@ -206,13 +248,15 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 void AutoplayBot::BeforeFrame(double now) {
     mScreens.Track(now);
     if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
-    if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) || UseItemPanel(now) ||
-        TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
+    if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) || CloseStackedPanel(now) ||
+        UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) || mShop.OpenNowAndThen(*this, now)) return;
+    if (mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) ||
+        mShop.OpenNowAndThen(*this, now))
+        return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.
@@ -221,6 +265,10 @@ void AutoplayBot::BeforeFrame(double now) {
     const std::optional<Vector2> point = PickDropBandPoint();
     if (!point) return;
     mNextTap = now + NextGap();
-    Input::Queue(PointerEvent{PointerEvent::Type::Click, *point, 0});
+    Tap(*point);
+}
+
+void AutoplayBot::Tap(Vector2 point) {
+    Input::Queue(PointerEvent{PointerEvent::Type::Click, point, 0});
     ++mTaps;
 }

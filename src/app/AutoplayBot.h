@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayGuide.h"
 #include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
 #include "app/AutoplayScreens.h"
@@ -60,6 +61,8 @@ public:
     const AutoplayLuckyDraw& luckyDraw() const { return mLuckyDraw; }
     // The side games, the special coin, the themes and the guide.
     const AutoplaySideGames& sideGames() const { return mSideGames; }
+    // The newbie guide followed on a fresh save.
+    const AutoplayGuide& guide() const { return mGuide; }
 
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
@@ -67,8 +70,12 @@ public:
 private:
     friend class AutoplayShop;
     friend class AutoplaySideGames;
+    friend class AutoplayGuide;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
+    // Panels stacked over one another: a person closes the one on top first, since it covers the
+    // buttons of those below.
+    bool CloseStackedPanel(double now);
     bool UseItemPanel(double now);
     bool TakeSuperShake(double now);
     bool ClosePanelWhenRead(double now);
@@ -79,6 +86,8 @@ private:
     // Clicks the button's screen point; false when it is not on screen or not pressable.
     bool Press(const Button* button);
     bool Press(const GameObject* widget);
+    // A click on the board at that screen point.
+    void Tap(Vector2 point);
     double NextGap();
     float Uniform(float low, float high);
 
@@ -98,4 +107,5 @@ private:
     AutoplayScreens mScreens;
     AutoplayShop mShop;
     AutoplaySideGames mSideGames{*this};
+    AutoplayGuide mGuide{*this};
 };

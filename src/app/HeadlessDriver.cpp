@@ -104,6 +104,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     if (bot) bot->product().Write(boardKeys);
     if (bot) bot->luckyDraw().Write(boardKeys);
     if (bot) bot->sideGames().Write(boardKeys);
+    if (bot) bot->guide().Write(boardKeys);
     if (bot) bot->screens().Write(boardKeys);
     app.Shutdown();
     boardKeys["errors"] = log.errors();

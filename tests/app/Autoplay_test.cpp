@@ -309,4 +309,61 @@ TEST_F(BotOnHud, TakesTheSuperShakeRewardPlainOrDoubled) {
     EXPECT_LT(doubled, 6);
 }
 
+// The board opens panels by itself over a panel the player opened (a level-up, a super-shake reward over
+// an item panel): the bot answers the one in front first, as a person does, and none is left over the
+// board. Pressing a covered panel's buttons reaches the panel in front instead and never frees it.
+TEST_F(BotOnHud, AnswersStackedPanelsFrontFirstAndFreesTheBoard) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> opened;  // in the order they came up
+    };
+    const Case cases[] = {
+        {"item, level-up and super shake", {"shakeItemPanel", "levelUpPanel", "superShakePanel"}},
+        {"item and level-up", {"wallItemPanel", "levelUpPanel"}},
+        {"item and super shake", {"shakeItemPanel", "superShakePanel"}},
+        {"super shake and level-up", {"superShakePanel", "levelUpPanel"}},
+    };
+    for (const char* name : {"wallItemPanel", "shakeItemPanel"})
+        Panel(name).showRewardedAd = [](std::function<void()> onRewarded) { onRewarded(); };
+    hud->PanelObject("superShakePanel")->GetComponent<SuperShakePanel>()->showRewardedAd =
+        [](std::function<void()> onRewarded) { onRewarded(); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wallet().newLevel = 3;
+        for (const char* panel : c.opened) {
+            if (std::string(panel) == "levelUpPanel") {
+                hud->ShowLevelUpPanel();
+            } else if (std::string(panel) == "superShakePanel") {
+                hud->ShowSuperShakeReward();
+            } else if (std::string(panel) == "wallItemPanel") {
+                hud->OnOpenWall();
+            } else {
+                hud->OnShakeGround();
+            }
+            Step();
+        }
+        Play(8.0 * AutoplayBot::kPanelReadSeconds);
+        for (const char* panel : c.opened)
+            EXPECT_FALSE(hud->IsPanelOpen(panel)) << panel << " is still over the board";
+        EXPECT_FALSE(hud->IsShowedPanel());
+    }
+}
+
 }  // namespace
+
+// Panels that came one over another (an item panel, then the super shake, the settings and the rating
+// on top) cover each other's buttons: the bot closes them from the top down and the board is free
+// again, where it used to press the covered item panel for good and never tap again.
+TEST_F(BotOnHud, ClosesPanelsStackedOverOneAnotherFromTheTopDown) {
+    PrefsStore::SetInt("item_can_use_amount_" + std::to_string(CoinCtrl::SHAKE_ITEM), 0);
+    hud->OnShakeGround();
+    Step();
+    ASSERT_TRUE(hud->IsPanelOpen("shakeItemPanel"));
+    for (const char* name : {"superShakePanel", "settingPanel", "ratingPanel"}) {
+        hud->OpenPanel(name);
+        Step();
+    }
+    ASSERT_TRUE(hud->IsShowedPanel());
+    Play(12.0 * AutoplayBot::kPanelReadSeconds);
+    for (const char* name : MainMenu::kPanelNames) EXPECT_FALSE(hud->IsPanelOpen(name)) << name;
+}
