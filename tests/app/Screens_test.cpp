@@ -17,6 +17,11 @@
 #include "support/ScreenAudit.h"
 #include "support/TempDirectory.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/MessageBox.h"
+#include "platform/engine/Input.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/RectTransform.h"
 
 namespace fs = std::filesystem;
 
@@ -133,6 +138,28 @@ TEST_P(EveryScreen, EveryTextStandsOutFromThePictureItIsWrittenOn) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreen,
                          ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene"));
+
+// Every scene shows the game's messages (a purchase that failed, a link the machine cannot open) in a
+// box of its own, in front of the screen, and the box's close button puts the screen back.
+class EverySceneShowsMessages : public EveryScreen {};
+
+TEST_P(EverySceneShowsMessages, AMessageShowsInTheScenesBoxAndItsCloseButtonHidesIt) {
+    MessageBox* box = MessageBox::sInstance.Get();
+    ASSERT_NE(box, nullptr) << "the scene holds no message box";
+    MessageBox::ShowMessage(LanguageCtrl::GetWordByKey(605));
+    Step(2);
+    ASSERT_TRUE(box->mainObj->activeInHierarchy());
+    const RectTransform* close = box->closeBtn->GetComponent<RectTransform>();
+    const GameObject* hit = EventSystem::Find()->Raycast(close->ScreenRect().center());
+    EXPECT_EQ(hit, box->closeBtn->gameObject()) << "something lies over the message box";
+    Input::Queue({PointerEvent::Type::Click, close->ScreenRect().center(), 0});
+    Step(2);
+    EXPECT_FALSE(box->mainObj->activeInHierarchy());
+    EXPECT_EQ(SceneManager::GetActiveScene().name, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, EverySceneShowsMessages,
+                         ::testing::Values("Theme1", "Theme3", "LuckyDrawScene", "ProductReward"));
 
 // Texts that the game writes while it plays (cooldowns, counters, banners) are looked at as the bot
 // plays a few minutes in each language.
