@@ -212,27 +212,6 @@ bool AutoplayBot::ClosePanelWhenRead(double now) {
     return false;
 }
 
-bool AutoplayBot::CloseStackedPanel(double now) {
-    MainMenu* hud = MainMenu::sInstance;
-    if (!hud) return false;
-    int open = 0;
-    GameObject* top = nullptr;
-    GameObject* topClose = nullptr;
-    for (const char* name : MainMenu::kPanelNames) {
-        if (!hud->IsPanelOpen(name)) continue;
-        ++open;
-        GameObject* panel = hud->PanelObject(name);
-        Transform* close = panel ? panel->transform()->Find("Panel/CloseBtn") : nullptr;
-        if (close && Shown(close->gameObject()) && InFront(close->gameObject())) {
-            top = panel;
-            topClose = close->gameObject();
-        }
-    }
-    if (open < 2 || !top) return false;
-    if (ReadyToPress(top, now)) Press(topClose);
-    return true;
-}
-
 bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
     if (mNextItem < 0.0) mNextItem = now + Uniform(static_cast<float>(kMinItemGap), static_cast<float>(kMaxItemGap));
     if (now < mNextItem) return false;
@@ -248,7 +227,7 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 void AutoplayBot::BeforeFrame(double now) {
     mScreens.Track(now);
     if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
-    if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) || CloseStackedPanel(now) ||
+    if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) ||
         UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.

@@ -73,9 +73,6 @@ private:
     friend class AutoplayGuide;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
-    // Panels stacked over one another: a person closes the one on top first, since it covers the
-    // buttons of those below.
-    bool CloseStackedPanel(double now);
     bool UseItemPanel(double now);
     bool TakeSuperShake(double now);
     bool ClosePanelWhenRead(double now);

@@ -78,7 +78,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
         board.AfterFrame();
-        if (timeline) timeline->AfterFrame(app.simulatedSeconds(), board.slotSpins());
+        if (timeline) timeline->AfterFrame(app.simulatedSeconds(), board);
 
         if (app.StartupFailed()) {
             std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
