@@ -9,6 +9,7 @@
 #include "menus/ItemPanel.h"
 #include "menus/MainMenu.h"
 #include "menus/SuperShakePanel.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerEvent.h"
@@ -46,19 +47,22 @@ bool Shown(const Button* button) {
     return button && button->gameObject()->activeInHierarchy();
 }
 
-// Whether another panel lies over the widget, so a click on it lands there instead: the game opens
-// its own panels (a level-up, a rating request) over the one being read, and the top one is answered
-// first.
-bool Covered(const GameObject* widget) {
-    const EventSystem* events = EventSystem::Find();
-    const RectTransform* rect = Shown(widget) ? widget->GetComponent<RectTransform>() : nullptr;
-    if (!events || !rect) return false;
-    const GameObject* hit = events->Raycast(rect->ScreenRect().center());
-    return hit && hit != widget && !hit->transform()->IsChildOf(widget->transform());
+bool Within(const GameObject* object, const GameObject* root) {
+    for (const Transform* at = object ? object->transform() : nullptr; at; at = at->parent()) {
+        if (at->gameObject() == root) return true;
+    }
+    return false;
 }
 
-bool Covered(const Button* button) {
-    return button && Covered(button->gameObject());
+// Nothing else catches the pointer over the widget's middle: a person sees it and can press it. A
+// panel the board opened over another covers it until it is answered.
+bool InFront(const GameObject* widget) {
+    if (!Shown(widget)) return false;
+    const RectTransform* rect = widget->GetComponent<RectTransform>();
+    const EventSystem* events = EventSystem::Find();
+    if (!rect || !events) return true;
+    const GameObject* hit = events->Raycast(rect->ScreenRect().center());
+    return !hit || Within(hit, widget);
 }
 
 // An advert offers its close button once its countdown has run out.
@@ -75,7 +79,12 @@ bool AdvertOver(const GameObject& overlay) {
 AutoplayBot::AutoplayBot(std::uint64_t seed)
     : mRandom(seed, 0x626f74ULL),
       mLuckyDraw(seed),
-      mProduct([this](const Button* button) { return Press(button); }, seed) {}
+      mProduct([this](const Button* button) { return Press(button); }, seed),
+      mScreens([this](const Button* button) { return Press(button); },
+               [](bool hasFocus) {
+                   if (Engine* engine = Engine::Current()) engine->SetFocus(hasFocus);
+               },
+               seed) {}
 
 float AutoplayBot::Uniform(float low, float high) {
     const float unit = static_cast<float>(mRandom.Next() >> 8) / static_cast<float>(1u << 24);
@@ -104,7 +113,7 @@ std::optional<Vector2> AutoplayBot::PickDropBandPoint() {
 }
 
 bool AutoplayBot::Press(const GameObject* widget) {
-    if (!Shown(widget)) return false;
+    if (!InFront(widget)) return false;
     const RectTransform* rect = widget->GetComponent<RectTransform>();
     if (!rect) return false;
     Input::Queue(PointerEvent{PointerEvent::Type::Click, rect->ScreenRect().center(), 0});
@@ -147,8 +156,8 @@ bool AutoplayBot::UseItemPanel(double now) {
         if (!hud->IsPanelOpen(name)) continue;
         GameObject* object = hud->PanelObject(name);
         ItemPanel* panel = object ? object->GetComponent<ItemPanel>() : nullptr;
-        if (panel && Covered(panel->closeBtn.Get())) return false;
-        if (!panel || !ReadyToPress(object, now)) return true;
+        if (!panel || !InFront(object)) continue;
+        if (!ReadyToPress(object, now)) return true;
         // Free first, then an owned use, else an advert; an item still active is left for later.
         if (mPresses < kPressesBeforeClose) {
             for (const Button* use : {panel->freeBtn.Get(), panel->useBtn.Get(), panel->adBtn.Get()}) {
@@ -169,8 +178,8 @@ bool AutoplayBot::TakeSuperShake(double now) {
     if (!hud || !hud->IsPanelOpen("superShakePanel")) return false;
     GameObject* object = hud->PanelObject("superShakePanel");
     SuperShakePanel* panel = object ? object->GetComponent<SuperShakePanel>() : nullptr;
-    if (panel && (Covered(panel->thanksBtn.Get()) || Covered(panel->closeBtn.Get()))) return false;
-    if (!panel || !ReadyToPress(object, now)) return true;
+    if (!panel || !InFront(object)) return false;
+    if (!ReadyToPress(object, now)) return true;
     // Doubled by an advert about every other time; an advert that did not come leaves the plain reward.
     if (mPresses == 0 && Uniform(0.0f, 1.0f) < 0.5f && Press(panel->adBtn.Get())) {
         ++mItemUses;
@@ -182,11 +191,11 @@ bool AutoplayBot::TakeSuperShake(double now) {
 
 bool AutoplayBot::ClosePanelWhenRead(double now) {
     // Notices of the scene: no network for an advert, a message.
-    if (NetErrorPanel* notice = NetErrorPanel::sInstance.Get(); notice && Shown(notice->mainObj.Get())) {
+    if (NetErrorPanel* notice = NetErrorPanel::sInstance.Get(); notice && InFront(notice->mainObj.Get())) {
         if (ReadyToPress(notice->gameObject(), now)) Press(notice->closeBtn.Get());
         return true;
     }
-    if (MessageBox* box = MessageBox::sInstance.Get(); box && Shown(box->mainObj.Get())) {
+    if (MessageBox* box = MessageBox::sInstance.Get(); box && InFront(box->mainObj.Get())) {
         if (ReadyToPress(box->gameObject(), now)) Press(box->closeBtn.Get());
         return true;
     }
@@ -196,7 +205,7 @@ bool AutoplayBot::ClosePanelWhenRead(double now) {
         if (!hud->IsPanelOpen(name)) continue;
         GameObject* panel = hud->PanelObject(name);
         Transform* close = panel ? panel->transform()->Find("Panel/CloseBtn") : nullptr;
-        if (!close || !Shown(close->gameObject()) || Covered(close->gameObject())) continue;
+        if (!close || !Shown(close->gameObject()) || !InFront(panel)) continue;
         if (ReadyToPress(panel, now)) Press(close->gameObject());
         return true;
     }
@@ -216,14 +225,17 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
 }
 
 void AutoplayBot::BeforeFrame(double now) {
+    mScreens.Track(now);
     if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
-    if (mSideGames.BeforeFrame(now) || UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) ||
-        mProduct.BeforeFrame(now))
+    if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) ||
+        UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
         return;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now)) return;
+    if (mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) ||
+        mShop.OpenNowAndThen(*this, now))
+        return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.
@@ -232,6 +244,10 @@ void AutoplayBot::BeforeFrame(double now) {
     const std::optional<Vector2> point = PickDropBandPoint();
     if (!point) return;
     mNextTap = now + NextGap();
-    Input::Queue(PointerEvent{PointerEvent::Type::Click, *point, 0});
+    Tap(*point);
+}
+
+void AutoplayBot::Tap(Vector2 point) {
+    Input::Queue(PointerEvent{PointerEvent::Type::Click, point, 0});
     ++mTaps;
 }

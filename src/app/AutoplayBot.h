@@ -4,8 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplayGuide.h"
 #include "app/AutoplayLuckyDraw.h"
 #include "app/AutoplayProduct.h"
+#include "app/AutoplayScreens.h"
+#include "app/AutoplayShop.h"
 #include "app/AutoplaySideGames.h"
 #include "platform/clock/Pcg32.h"
 #include "platform/engine/Vector2.h"
@@ -51,17 +54,23 @@ public:
     int advertsClosed() const { return mAdvertsClosed; }
     // What it did on the product-prize screen.
     const AutoplayProduct& product() const { return mProduct; }
+    // The screens it opened and came back from, and its trips to the background.
+    const AutoplayScreens& screens() const { return mScreens; }
 
     // Visits to the lucky-draw screen and what was played there.
     const AutoplayLuckyDraw& luckyDraw() const { return mLuckyDraw; }
     // The side games, the special coin, the themes and the guide.
     const AutoplaySideGames& sideGames() const { return mSideGames; }
+    // The newbie guide followed on a fresh save.
+    const AutoplayGuide& guide() const { return mGuide; }
 
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
 
 private:
+    friend class AutoplayShop;
     friend class AutoplaySideGames;
+    friend class AutoplayGuide;
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     bool UseItemPanel(double now);
@@ -74,6 +83,8 @@ private:
     // Clicks the button's screen point; false when it is not on screen or not pressable.
     bool Press(const Button* button);
     bool Press(const GameObject* widget);
+    // A click on the board at that screen point.
+    void Tap(Vector2 point);
     double NextGap();
     float Uniform(float low, float high);
 
@@ -90,5 +101,8 @@ private:
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;
+    AutoplayScreens mScreens;
+    AutoplayShop mShop;
     AutoplaySideGames mSideGames{*this};
+    AutoplayGuide mGuide{*this};
 };

@@ -8,7 +8,6 @@
 #include "menus/ActivityCoinBtn.h"
 #include "menus/LockThemePanel.h"
 #include "menus/MainMenu.h"
-#include "menus/NewbieCtrl.h"
 #include "menus/NormalMenu.h"
 #include "menus/UnlockThemePanel.h"
 #include "platform/engine/GameObject.h"
@@ -182,13 +181,7 @@ bool AutoplaySideGames::Menu(double now) {
 bool AutoplaySideGames::WhenIdle(double now) {
     MainMenu* hud = MainMenu::sInstance;
     if (!hud) return false;
-    // The guide's highlighted button first, then the HUD's own once it is full.
-    if (NewbieCtrl* guide = NewbieCtrl::sInstance;
-        guide && guide->activityCoinBtn && Shown(guide->activityCoinBtn->gameObject())) {
-        if (!ActivityCoinBtn::isThrow &&
-            mBot.Press(guide->activityCoinBtn->gameObject()->GetComponent<Button>()))
-            return true;
-    }
+    // The HUD's special coin once it is full (the guide's highlighted copy is the guide's).
     const CoinCtrl* wallet = CoinCtrl::sInstance;
     if (wallet && wallet->IsThrowSpecialCoin() && !ActivityCoinBtn::isThrow &&
         mBot.Press(hud->activityCoinBtn.Get()))
@@ -219,5 +212,4 @@ void AutoplaySideGames::Write(nlohmann::ordered_json& summary) const {
     summary["eggs_broken"] = mEggsBroken;
     summary["themes_unlocked"] = unlocked;
     summary["theme_switches"] = mThemeSwitches;
-    summary["guide_step"] = NewbieCtrl::GetNewBieStep();
 }

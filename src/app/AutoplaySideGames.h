@@ -8,7 +8,7 @@ class GameObject;
 // The autoplay bot's side of the side games, the special coin, the themes and the guide: it plays a mole
 // round by tapping moles that stand (not bombs, mostly), breaks three eggs, opens a chest when its keys
 // are all there, takes free keys, collects chest rewards, throws the special coin when the button is
-// full, follows the guide's highlighted button and switches to a theme once it unlocks. Every press goes
+// full and switches to a theme once it unlocks. Every press goes
 // through the bot's pointer, and it counts what it played for the run's summary.
 class AutoplaySideGames {
 public:

@@ -24,6 +24,9 @@ namespace {
 struct ReportCounts {
     int freeCoins = 0;
     int adsShown = 0;
+    int purchases = 0;
+    int coinOffers = 0;
+    int redeemOpens = 0;
 };
 
 ReportCounts CountReports(const std::filesystem::path& file, std::uintmax_t from) {
@@ -40,6 +43,9 @@ ReportCounts CountReports(const std::filesystem::path& file, std::uintmax_t from
         // The timer pays one coin a grant; the advert network's "f000" is an advert on screen.
         if (code == "push_coins_get" && object == "1") ++counts.freeCoins;
         if (report.value("protocol", 0) == 105 && code == "f000") ++counts.adsShown;
+        counts.purchases += code == "push_shop_buy" ? 1 : 0;
+        counts.coinOffers += code == "push_nickels_get" ? 1 : 0;
+        counts.redeemOpens += code == "push_cashout_open" ? 1 : 0;
     }
     return counts;
 }
@@ -211,6 +217,9 @@ void BoardSummary::Write(nlohmann::ordered_json& summary, int taps) const {
     const ReportCounts reports = CountReports(mReportFile, mReportsFrom);
     summary["free_coins"] = reports.freeCoins;
     summary["ads_shown"] = reports.adsShown;
+    summary["purchases"] = reports.purchases;
+    summary["coin_offers"] = reports.coinOffers;
+    summary["redeem_opens"] = reports.redeemOpens;
     summary["below_table"] = belowTable();
     summary["table_dips"] = tableDips();
     summary["hung_pieces"] = hungPieces();

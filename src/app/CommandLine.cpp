@@ -27,6 +27,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     auto* assetsOpt =
         app.add_option("--assets", assetsDir, "Another assets folder")->check(CLI::ExistingDirectory);
     auto* shotOpt = app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
+    app.add_option("--show", options.show,
+                   "Open these screens one after another to look at them (scene or panel names)")
+        ->delimiter(',');
 
     std::string timeline;
     auto* timelineOpt =

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The balance simulator: seeded autoplay games side by side, their timelines, a summary and plots.
 struct SimulateOptions {
@@ -29,6 +30,8 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> screenshot;
+    // Screens to open one after another for a look (scene names or object names).
+    std::vector<std::string> show;
     // A headless run writes one row a simulated minute here (the balance simulator's timelines).
     std::optional<std::filesystem::path> timeline;
     // A headless run's clock starts this many hours after now, as for a player back from time away.

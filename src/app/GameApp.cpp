@@ -9,6 +9,7 @@
 #include "core/GameMain.h"
 #include "core/GlobalConfig.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/clock/BootClock.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicTrustedClock.h"
 #include "platform/clock/Random.h"
@@ -18,9 +19,11 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/outside/OutsideServices.h"
 #include "platform/outside/Settings.h"
+#include "platform/outside/TimeServiceSimulator.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/WorldPointer.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsStore.h"
 
 namespace fs = std::filesystem;
@@ -53,25 +56,38 @@ bool GameApp::Boot() {
         return false;
     }
     mDataDir = DataDirectory::Resolve(mOptions.dataDir);
+    // Two games on one folder would overwrite each other's saves: the second leaves everything as it is.
+    DataFolderLock::Result folder = DataFolderLock::Acquire(mDataDir);
+    if (folder.heldElsewhere) {
+        mBootError = "the game is already running with the data folder " + mDataDir.string() +
+                     (folder.holderPid ? " (process " + std::to_string(*folder.holderPid) + ")" : std::string()) +
+                     "; close it first, or give this one another --data-dir";
+        return false;
+    }
+    if (!folder.error.empty()) Debug::LogWarning("store: " + folder.error + "; nothing stops a second game on it");
+    mFolderLock = std::move(folder.lock);
 
     GlobalConfig::DeclareSettings();
     OutsideServices::DeclareSettings();
     AdsHelper::DeclareSettings();
+    TimeServiceSimulator::DeclareSettings();
     Settings::Load(mDataDir);
 
     if (!PrefsStore::OpenFile(DataDirectory::StoreFile(mDataDir))) {
         Debug::LogError("the save could not be opened; this run keeps its progress in memory only");
     }
 
+    // Game time follows the time service, or the time since boot, rather than a device clock the
+    // player can set; headless runs carry it with their simulated time.
+    MonotonicTrustedClock::Sources clock{std::make_unique<DeviceClock>(), BootClock::SinceBoot, BootClock::SinceBoot,
+                                         BootClock::BootId, TimeServiceSimulator::FromSettings()};
     if (mOptions.simulatedClock) {
-        TrustedClock::SetSource(
-            std::make_unique<MonotonicTrustedClock>(std::make_unique<DeviceClock>(), [this] {
-                return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                    std::chrono::duration<double>(mOptions.awaySeconds + mSimulatedSeconds));
-            }));
-    } else {
-        TrustedClock::Start();
+        clock.elapsed = [this] {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                std::chrono::duration<double>(mOptions.awaySeconds + mSimulatedSeconds));
+        };
     }
+    TrustedClock::SetSource(std::make_unique<MonotonicTrustedClock>(std::move(clock)));
 
     mSeed = mOptions.seed ? *mOptions.seed : std::random_device{}();
     Random::Seed(mSeed);
@@ -131,5 +147,6 @@ void GameApp::Shutdown() {
         PrefsStore::Close();
     }
     TrustedClock::SetSource(nullptr);
+    mFolderLock.Release();
     mBooted = false;
 }

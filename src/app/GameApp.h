@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/store/DataFolderLock.h"
+
 class Engine;
 class PhysicsWorld;
 
@@ -57,6 +59,7 @@ private:
     std::filesystem::path mDataDir;
     std::unique_ptr<Engine> mEngine;
     std::unique_ptr<PhysicsWorld> mPhysics;  // made after the engine, gone before it
+    DataFolderLock mFolderLock;
     std::string mBootError;
     double mSimulatedSeconds = 0.0;
     std::uint64_t mSeed = 0;

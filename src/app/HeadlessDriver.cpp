@@ -78,7 +78,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
         board.AfterFrame();
-        if (timeline) timeline->AfterFrame(app.simulatedSeconds(), board.slotSpins());
+        if (timeline) timeline->AfterFrame(app.simulatedSeconds(), board);
 
         if (app.StartupFailed()) {
             std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
@@ -104,6 +104,8 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     if (bot) bot->product().Write(boardKeys);
     if (bot) bot->luckyDraw().Write(boardKeys);
     if (bot) bot->sideGames().Write(boardKeys);
+    if (bot) bot->guide().Write(boardKeys);
+    if (bot) bot->screens().Write(boardKeys);
     app.Shutdown();
     boardKeys["errors"] = log.errors();
 

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "app/BoardSummary.h"
 #include "core/DataMgr.h"
 #include "economy/CoinCtrl.h"
 #include "money/LocalZorbit.h"
@@ -58,13 +59,13 @@ RunTimeline::RunTimeline(const std::filesystem::path& file, const std::filesyste
     if (!carryOn) mOut << kHeader << '\n';
 }
 
-void RunTimeline::AfterFrame(double simulatedSeconds, int slotSpins) {
+void RunTimeline::AfterFrame(double simulatedSeconds, const BoardSummary& board) {
     const CoinCtrl* economy = CoinCtrl::sInstance;
     if (economy && economy->curCoinAmount <= 0) mDrySeconds += simulatedSeconds - mLastSeconds;
     mLastSeconds = simulatedSeconds;
     if (simulatedSeconds + 1e-9 < (mMinutesWritten + 1) * 60.0) return;
     ReadNewReports();
-    WriteRow(slotSpins);
+    WriteRow(board.slotSpins());
     ++mMinutesWritten;
     mDrySeconds = 0.0;
 }

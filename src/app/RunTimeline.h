@@ -5,6 +5,8 @@
 #include <fstream>
 #include <string>
 
+class BoardSummary;
+
 // One row a simulated minute of a headless run, for the balance simulator: the purse, the levels, slot
 // spins, cash and points beside what their reward pools may still pay today, side games played and
 // adverts watched, and how many seconds of that minute the purse stood empty. A file that already holds
@@ -19,8 +21,9 @@ public:
     RunTimeline(const std::filesystem::path& file, const std::filesystem::path& reportFile);
 
     bool ok() const { return mOut.good(); }
-    // After every frame, with the run's simulated seconds and the slot spins so far.
-    void AfterFrame(double simulatedSeconds, int slotSpins);
+    // After every frame, with the run's simulated seconds; the board's summary gives the slot spins so
+    // far when a minute's row is due.
+    void AfterFrame(double simulatedSeconds, const BoardSummary& board);
 
 private:
     void WriteRow(int slotSpins);

@@ -8,13 +8,17 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "app/AutoplayBot.h"
+#include "app/BackKey.h"
 #include "app/BoardSummary.h"
 #include "app/FrameStats.h"
 #include "app/GameApp.h"
 #include "app/HeadlessDriver.h"
+#include "app/ScreenOpener.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Input.h"
@@ -86,6 +90,7 @@ WindowInput::Hooks MakeHooks(GlWindow& window, Engine& engine, WindowState& stat
     hooks.focus = [&engine](bool focused) { engine.SetFocus(focused); };
     hooks.resized = [&window] { Screen::SetSize(window.pixelWidth(), window.pixelHeight()); };
     hooks.quit = [&state] { state.running = false; };
+    hooks.back = [] { BackKey::Press(); };
     return hooks;
 }
 
@@ -113,11 +118,13 @@ struct RunRecord {
     double simulatedSeconds = 0.0;
     double wallSeconds = 0.0;
     FrameStats frameTimes;
+    FrameStats rendererTimes;
     std::uint64_t seed = 0;
     std::string scene;
     RenderStats render;
     double residentMegabytes = 0.0;
-    BoardSummary board;
+    // What the bot did on the board, when it played.
+    nlohmann::ordered_json board;
 };
 
 // The headless run's summary line, with what the renderer did in the last frame.
@@ -127,14 +134,16 @@ void PrintSummary(const RunRecord& run, std::ostream& out) {
     summary["simulated_seconds"] = std::round(run.simulatedSeconds * 1000.0) / 1000.0;
     summary["wall_seconds"] = run.wallSeconds;
     summary["frame_ms"] = {{"median", run.frameTimes.Median()}, {"p99", run.frameTimes.P99()}};
+    // A frame over 33 ms is one a player sees stutter (the game runs at 60 per second).
+    summary["frames_over_33ms"] = run.frameTimes.CountOver(33.0);
+    summary["renderer_ms"] = run.rendererTimes.Median();
     summary["seed"] = run.seed;
     summary["scene"] = run.scene;
     summary["draw_calls"] = run.render.drawCalls;
     summary["batches"] = run.render.batches;
     summary["pieces_drawn"] = run.render.instances;
     summary["resident_mb"] = std::round(run.residentMegabytes * 10.0) / 10.0;
-    summary["below_table"] = run.board.belowTable();
-    summary["hung_pieces"] = run.board.hungPieces();
+    if (!run.board.is_null()) summary.update(run.board);
     out << summary.dump() << std::endl;
 }
 
@@ -170,19 +179,28 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
     CanvasDrawSource widgets;
     renderer->SetUiSource(&widgets);
     WindowState state;
+    RunRecord run;
     engine.AddHook(Engine::Phase::Render, [&] {
-        if (!state.minimized) renderer->Render(engine.world());
+        if (state.minimized) return;
+        const Clock::time_point start = Clock::now();
+        renderer->Render(engine.world());
+        run.rendererTimes.Add(MillisecondsSince(start));
     });
     WindowInput input(window, MakeHooks(window, engine, state));
     SDL_StopTextInput();
 
     const long long frameLimit = options.frames ? *options.frames : -1;
     const double secondsLimit = options.seconds ? *options.seconds : -1.0;
-    RunRecord run;
     const Clock::time_point runStart = Clock::now();
     Clock::time_point last = runStart;
     Clock::time_point nextFrame = runStart;
     bool shotTaken = false;
+    ScreenOpener opener(options.show);
+    // A person can watch the bot play.
+    std::optional<AutoplayBot> bot;
+    if (options.autoplay) bot.emplace(app.seed());
+    BoardSummary board;
+    board.WatchReports(app.dataDir() / "analytics.jsonl");
     bool shotFailed = false;
 
     while (state.running) {
@@ -192,13 +210,15 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
         if (!state.running) break;
         FollowTextFocus();
 
+        if (bot) bot->BeforeFrame(app.simulatedSeconds());
         const Clock::time_point frameStart = Clock::now();
         const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kLongestFrame);
         last = frameStart;
         app.Step(run.frames == 0 ? static_cast<float>(kFrameSeconds) : dt);
         run.frameTimes.Add(MillisecondsSince(frameStart));
         ++run.frames;
-        run.board.AfterFrame();
+        opener.AfterFrame(run.frames);
+        board.AfterFrame();
         if (app.StartupFailed()) {
             std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
             app.Shutdown();
@@ -220,6 +240,7 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
     run.simulatedSeconds = app.simulatedSeconds();
     run.seed = app.seed();
     run.scene = SceneManager::GetActiveScene().name;
+    if (bot) board.Write(run.board, bot->taps());
     run.render = renderer->stats();
     run.residentMegabytes = ResidentMegabytes();
     app.Shutdown();

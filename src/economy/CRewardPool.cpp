@@ -3,17 +3,7 @@
 #include <algorithm>
 
 #include "core/PropCtrl.h"
-#include "core/TableRow.h"
 #include "economy/CoinCtrl.h"
-
-CRewardPool::CRewardPool(const TableRow& row)
-    : m_ID(row.Int("id")),
-      m_TypeID(row.Int("pool_id")),
-      m_DayLimit(row.Int("day_limit")),
-      m_LifeLimit(row.Int("life_limit")),
-      m_RewardType(row.Int("reward_type")),
-      m_Value(row.Float("value")),
-      m_ActiveDay(row.Int("active_day")) {}
 
 int CRewardPool::GetCanUseAmount() const {
     if (!IsActivePool()) return 0;

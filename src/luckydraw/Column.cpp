@@ -95,7 +95,8 @@ void Column::ClearPool() {
     const std::vector<Transform*> children = strip->transform()->children();
     for (Transform* child : children) {
         GameObject* object = child->gameObject();
-        if (object == currentItem.Get()) continue;
+        // The shown picture stays, and so does the template the strip is copied from.
+        if (object == currentItem.Get() || object == cloneImage.Get()) continue;
         const bool pooled = std::any_of(imagePoolList.begin(), imagePoolList.end(),
                                         [object](const Handle<GameObject>& h) { return h.Get() == object; });
         if (pooled)

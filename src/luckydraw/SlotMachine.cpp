@@ -139,6 +139,9 @@ void SlotMachine::RunSpin() {
     if (!LuckyDrawCtrl::IsSpinOwed(KeyDef::LHJ_SPIN_OWED)) {
         State()->UseLHJGameCount();
         LuckyDrawCtrl::SetSpinOwed(KeyDef::LHJ_SPIN_OWED, true);
+        // The caption counts the play as it starts.
+        if (Text* count = caption.useCountText.Get())
+            count->SetText(fmt::format("{}/{}", State()->GetLHJGameCount(), kMaxPlays));
     }
     for (const Handle<Column>& handle : columns) {
         if (Column* column = handle.Get()) column->isReady = false;

@@ -36,6 +36,13 @@ void Show(const Handle<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
 }
 
+// A face's amount, short enough to sit on its segment: $0.1, 800, 1.5K, 10K.
+std::string FaceLabel(const CZZPItem& face) {
+    if (face.type == CZZPItem::kCashType) return fmt::format("${}", face.value);
+    if (face.value >= 1000.0f) return fmt::format("{}K", face.value / 1000.0f);
+    return fmt::format("{}", face.value);
+}
+
 LuckyDrawCtrl* State() {
     if (!LuckyDrawCtrl::sInstance) LuckyDrawCtrl::Init(false);
     return LuckyDrawCtrl::sInstance;
@@ -87,6 +94,18 @@ void SpinWheel::OnInitGame() {
         segment->SetActive(true);
         rewardItemList.emplace_back(segment);
     }
+    KeepLabelsLevel();
+}
+
+// Text runs along its widget's baseline; the amounts turn against the wheel so they always read level.
+void SpinWheel::KeepLabelsLevel() {
+    const float wheelAngle = WheelAngle();
+    for (size_t i = 0; i < rewardItemList.size(); ++i) {
+        GameObject* segment = rewardItemList[i].Get();
+        GameObject* value = segment ? segment->FindChild("Value") : nullptr;
+        RectTransform* rect = value ? value->GetComponent<RectTransform>() : nullptr;
+        if (rect) rect->SetRotation(-(anglePerItem * static_cast<float>(i) + wheelAngle));
+    }
 }
 
 void SpinWheel::ResetRewardItem() {
@@ -101,7 +120,7 @@ void SpinWheel::ResetRewardItem() {
                 image->SetSprite(face.type == CZZPItem::kCashType ? cashIcon : coinIcon);
         }
         if (GameObject* value = segment->FindChild("Value")) {
-            if (Text* text = value->GetComponent<Text>()) text->SetText(fmt::format("{}", face.value));
+            if (Text* text = value->GetComponent<Text>()) text->SetText(FaceLabel(face));
         }
     }
 }
@@ -174,6 +193,9 @@ void SpinWheel::RunSpin() {
     if (!LuckyDrawCtrl::IsSpinOwed(KeyDef::ZZP_SPIN_OWED)) {
         State()->UseZZPGameCount();
         LuckyDrawCtrl::SetSpinOwed(KeyDef::ZZP_SPIN_OWED, true);
+        // The caption counts the play as it starts.
+        if (Text* count = caption.useCountText.Get())
+            count->SetText(fmt::format("{}/{}", State()->GetZZPGameCount(), kMaxPlays));
     }
     const int turns = LDRandom::RangeInclusive(3, 4);
     const float target = 360.0f * static_cast<float>(turns) + 360.0f - anglePerItem * static_cast<float>(itemNumber);
@@ -200,10 +222,12 @@ Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
     float elapsed = 0.0f;
     while (elapsed < time) {
         if (RectTransform* rect = wheel.Get()) rect->SetRotation(start + travel * Easing::Apply(curve, elapsed / time));
+        KeepLabelsLevel();
         co_await NextFrame{};
         elapsed += Time::deltaTime();
     }
     if (RectTransform* rect = wheel.Get()) rect->SetRotation(start + travel);
+    KeepLabelsLevel();
     if (LDSoundCtrl* sound = LDSoundCtrl::sInstance) sound->SpinStop();
     co_await WaitSeconds{ShowRewardEffect()};
     spinning = false;

@@ -24,7 +24,8 @@ public:
     static constexpr int kMaxPlays = 20;
 
     // Scene settings: "wheel" (RectTransform that turns), "segmentTemplate" (a segment with "Icon" and
-    // "Value" children), "cashIcon", "coinIcon" (sprites), "segmentRadius", "startBtn", "greyBtn",
+    // "Value" children), "cashIcon", "coinIcon" (sprites), "segmentRadius" (negative: segment 0 sits
+    // above the centre, where the pointer is), "startBtn", "greyBtn",
     // "useCountText", "watchAdText", "freeText", "nextTimeText", "smallEffect", "bigEffect", "winPopup".
     void Read(const ComponentData& data) override;
     void Awake() override;
@@ -74,6 +75,7 @@ public:
 private:
     // Turns to the pending prize: a paid play (count taken, owed until shown) or an owed one.
     void RunSpin();
+    void KeepLabelsLevel();
     RoutineHandle nextTimeTimer;
     bool mInitialised = false;
 };

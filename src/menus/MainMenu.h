@@ -72,6 +72,8 @@ public:
     void CheckLevelBtns();
     void CheckNormalMenuPoint();
     void CheckChestState();
+    // A key chest can be opened with the keys held.
+    static bool CanOpenAnyChest();
     void CheckItemBtn();
 
     // ---- Feature openers.

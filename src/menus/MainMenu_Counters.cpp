@@ -123,11 +123,15 @@ void MainMenu::CheckNormalMenuPoint() {
     SetShown(menuRedPoint.Get(), NormalMenu::IsHasRedPoint());
 }
 
+bool MainMenu::CanOpenAnyChest() {
+    for (int level = 1; level <= CollectKeyPanel::kChests; ++level) {
+        if (CollectKeyPanel::IsCanGetBox(level)) return true;
+    }
+    return false;
+}
+
 void MainMenu::CheckChestState() {
-    bool openable = false;
-    for (int level = 1; level <= CollectKeyPanel::kChests; ++level)
-        openable = openable || CollectKeyPanel::IsCanGetBox(level);
-    SetShown(chestRedPoint.Get(), openable);
+    SetShown(chestRedPoint.Get(), CanOpenAnyChest());
 }
 
 // ---- Slot machine -----------------------------------------------------------------------------------

@@ -83,7 +83,9 @@ void NewbieCtrl::TryStartNewBie() {
     HideAll();
     const int step = GetNewBieStep();
     if (step == 0) ShowNewbie1();
-    if (step == 1) ShowNewBie2();
+    // A stored 1 lost the pass on to the next step; its overlay would cover the board with nothing to
+    // press, so the guide goes straight on to waiting for the special piece.
+    if (step == 1) FinishStep(2);
 }
 
 void NewbieCtrl::ShowNewbie1() {

@@ -11,6 +11,9 @@
 #include "platform/widgets/Button.h"
 #include "services/VexaUtil.h"
 #include "ui/AudioManager.h"
+#include "ui/LanguageCtrl.h"
+#include "ui/MessageBox.h"
+#include "ui/TextKeys.h"
 #include "ui/ToggleButton.h"
 
 namespace {
@@ -19,9 +22,14 @@ void OnClick(const Handle<Button>& button, std::function<void()> action) {
     if (Button* b = button.Get()) b->onClick.AddListener(std::move(action));
 }
 
+// The player hears the tap either way, and is told when this device has no browser or mail program.
+void SayWhenNotOpened(bool opened) {
+    if (!opened) MessageBox::ShowMessage(LanguageCtrl::GetWordByKey(TextKeys::kCannotOpenLink));
+}
+
 void OpenLink(const std::string& url) {
     AudioManager::NormalButtonClick();
-    OutsideServices::Device().OpenURL(url);
+    SayWhenNotOpened(OutsideServices::Device().OpenURL(url));
 }
 
 }  // namespace
@@ -83,6 +91,6 @@ void SettingPanel::OnUpdateMusic() {
 }
 
 void SettingPanel::OnContactUS() {
-    VexaUtil::SendEmailWithCustomCommonInfo(GlobalConfig::contactEmail(), GlobalConfig::gameName(), {},
-                                            kSuggestionText, kInfoText);
+    SayWhenNotOpened(VexaUtil::SendEmailWithCustomCommonInfo(GlobalConfig::contactEmail(), GlobalConfig::gameName(),
+                                                             {}, kSuggestionText, kInfoText));
 }

@@ -3,7 +3,7 @@
 #include "platform/outside/MailLink.h"
 #include "platform/outside/OutsideServices.h"
 
-void VexaUtil::SendEmailWithCustomCommonInfo(const std::string& address, const std::string& subject,
+bool VexaUtil::SendEmailWithCustomCommonInfo(const std::string& address, const std::string& subject,
                                              const std::vector<std::string>& infoLines,
                                              const std::string& suggestionText, const std::string& infoText) {
     std::string info;
@@ -11,5 +11,5 @@ void VexaUtil::SendEmailWithCustomCommonInfo(const std::string& address, const s
         info += line + "\n";
     // Room for the player to write under the prompt; the information the team needs stays below it.
     const std::string body = suggestionText + "\n\n\n\n" + infoText + "\n" + info;
-    OutsideServices::Device().OpenURL(MailLink::Build(address, subject, body));
+    return OutsideServices::Device().OpenURL(MailLink::Build(address, subject, body));
 }

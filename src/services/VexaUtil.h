@@ -8,8 +8,9 @@
 class VexaUtil {
 public:
     // Opens a mail to address; the body is suggestionText, then infoText and the info lines, each line
-    // followed by "\n". Every part is encoded, so none of them can add recipients or headers.
-    static void SendEmailWithCustomCommonInfo(const std::string& address, const std::string& subject,
+    // followed by "\n". Every part is encoded, so none of them can add recipients or headers. False when
+    // this device has no mail program to open it.
+    static bool SendEmailWithCustomCommonInfo(const std::string& address, const std::string& subject,
                                               const std::vector<std::string>& infoLines,
                                               const std::string& suggestionText, const std::string& infoText);
 };

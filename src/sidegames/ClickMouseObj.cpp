@@ -59,7 +59,9 @@ void ClickMouseObj::DoFall() {
     const int token = ++mHitToken;
     Invoke(
         [this, token] {
-            if (token == mHitToken && curState == Jump) curState = Fall;
+            if (token != mHitToken || curState != Jump) return;
+            curState = Fall;
+            PanelParts::SetShown(Figure(curMouseType), false);
         },
         kFallSeconds);
 }

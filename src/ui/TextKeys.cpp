@@ -32,6 +32,7 @@ std::vector<int> AllTextKeys() {
         kActivityLuckyDraw,
         kActivityKeyChests,
         kComingSoon,
+        kCannotOpenLink,
         kScratchNextTime,
         kLuckyDrawNextTime,
         kCashGoal,

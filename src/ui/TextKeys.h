@@ -42,6 +42,7 @@ inline constexpr int kActivitySpecialCoin = 756;
 inline constexpr int kActivityLuckyDraw = 757;
 inline constexpr int kActivityKeyChests = 758;
 inline constexpr int kComingSoon = 816;
+inline constexpr int kCannotOpenLink = 605;  // a link or mail the device has no program for
 
 // Lucky draw: "$time" = hh:mm:ss until the next lucky-draw day.
 inline constexpr int kScratchNextTime = 702;

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "board/CoinData.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/DataFolderLock.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/PrefsStoreSerializer.h"
 #include "support/TempDirectory.h"
@@ -113,6 +116,27 @@ TEST_F(HeadlessTest, SecondStartDoesNotRepeatTheFirstLaunchGrant) {
 
 // A designer's broken table must stop the start with a message that points at the cell, and leave the
 // player's save as it was.
+// A second game on a folder another game holds says so and leaves every file there as it was; once the
+// first is gone the folder plays again.
+TEST_F(HeadlessTest, ASecondGameOnTheSameFolderRefusesAndKeepsTheSave) {
+    const std::string args = "--headless --frames 60 --seed 3 --data-dir " + DataDir().string();
+    ASSERT_EQ(RunGame(args, dir.Path()).exitCode, 0);
+    std::vector<std::pair<fs::path, std::string>> before;
+    {
+        DataFolderLock::Result running = DataFolderLock::Acquire(DataDir());  // the first game, still playing
+        ASSERT_TRUE(running.lock.held());
+        for (const auto& entry : fs::directory_iterator(DataDir()))
+            before.emplace_back(entry.path(), ReadFile(entry.path()));
+        GameRun second = RunGame(args, dir.Path());
+        EXPECT_NE(second.exitCode, 0);
+        EXPECT_NE(second.err.find("already running"), std::string::npos) << second.err;
+        EXPECT_NE(second.err.find(std::to_string(getpid())), std::string::npos) << second.err;
+        for (const auto& [path, text] : before)
+            EXPECT_EQ(ReadFile(path), text) << path;
+    }
+    EXPECT_EQ(RunGame(args, dir.Path()).exitCode, 0);
+}
+
 TEST_F(HeadlessTest, BrokenTableStopsTheStartAndKeepsTheSave) {
     const fs::path assets = dir.Path() / "assets";
     fs::copy(fs::path(COINPUSHER_SOURCE_DIR) / "assets", assets, fs::copy_options::recursive);

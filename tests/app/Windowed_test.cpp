@@ -181,3 +181,17 @@ TEST_F(WindowedTest, WithoutADisplayTheGameSaysSoAndPlaysHeadless) {
 }
 
 }  // namespace
+
+TEST_F(WindowedTest, TheBotPlaysInTheWindowAndTheRunReportsItsFrames) {
+    if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
+    WindowedRun run = RunOnVirtualDisplay("--autoplay --seconds 8 --seed 5 --data-dir " +
+                                              (dir.Path() / "save").string(),
+                                          dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const nlohmann::json summary = Summary(run.out);
+    ASSERT_TRUE(summary.is_object()) << run.out << run.err;
+    ASSERT_TRUE(summary.contains("taps") && summary.contains("renderer_ms")) << run.out;
+    EXPECT_GT(summary["taps"].get<int>(), 0) << "the bot tapped the board";
+    EXPECT_GT(summary["renderer_ms"].get<double>(), 0.0);
+    EXPECT_LE(summary["frames_over_33ms"].get<int>(), summary["frames"].get<int>());
+}

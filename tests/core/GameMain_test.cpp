@@ -9,11 +9,13 @@
 #include "core/InitScene.h"
 #include "core/PropCtrl.h"
 #include "economy/CoinCtrl.h"
+#include "menus/MainMenu.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/outside/Settings.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/widgets/Button.h"
 
 namespace {
 
@@ -161,6 +163,21 @@ TEST(ChannelRecheckLate, MoneyUserThreeSecondsLaterIsFoundOnTheSeventhCheck) {
         EXPECT_EQ(context.attribution().userTypeCalls - kSetUpUserTypeCalls, 7);
         EXPECT_EQ(refreshes, 1);
     }
+}
+
+// The board's HUD is up long before the late answer; it shows the money buttons the moment it comes.
+TEST(ChannelRecheckLate, TheBoardsHudShowsTheMoneyButtonsAtOnce) {
+    CoreTestContext context;
+    context.attribution().userType = [] { return Time::time() < 3.0f ? 8 : 3; };
+    context.StartGame();
+    context.RunSeconds(1.0);
+    ASSERT_NE(MainMenu::sInstance, nullptr);
+    const Button* redeem = MainMenu::sInstance->redeemBtn.Get();
+    ASSERT_NE(redeem, nullptr);
+    EXPECT_FALSE(redeem->gameObject()->activeSelf());
+    context.RunSeconds(9.0);
+    EXPECT_TRUE(GameMain::IsMoneyModel());
+    EXPECT_TRUE(redeem->gameObject()->activeSelf()) << "the HUD shows the cash-out button at once";
 }
 
 TEST_F(ChannelRecheck, AnOrdinaryUserIsAskedOneHundredAndOneTimes) {

@@ -33,6 +33,7 @@
 #include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "support/GameStateReset.h"
@@ -359,13 +360,28 @@ TEST_F(LuckyDrawScene, TheSlotStopsOnThePrizesSymbolsAndPaysIt) {
     Click(slot().startBtn);
     EXPECT_TRUE(slot().IsSpin());
     ASSERT_TRUE(StepUntil([&] { return menu().getRewardPanel->IsShown(); }, 60 * 8));
-    for (size_t i = 0; i < slot().columns.size(); ++i)
+    // Each reel shows the result's picture in its window.
+    for (size_t i = 0; i < slot().columns.size(); ++i) {
+        const GameObject* shown = slot().columns[i]->currentItem.Get();
+        ASSERT_NE(shown, nullptr) << "reel " << i;
+        EXPECT_TRUE(shown->activeInHierarchy()) << "reel " << i;
+        EXPECT_EQ(shown->GetComponent<Image>()->sprite(), slot().itemSprs[static_cast<size_t>(symbols[i])]) << "reel " << i;
         EXPECT_EQ(slot().columns[i]->shownSymbol(), symbols[i]) << "reel " << i;
+    }
     EXPECT_NE(LedgerTotal(), purse);
     EXPECT_EQ(LDDataCtrl::GetTodayCount(pending), 1);
     EXPECT_EQ(Reports("lhj_play"), 1);
     EXPECT_EQ(LuckyDrawCtrl::sInstance->GetLHJGameCount(), 19);
     EXPECT_NE(slot().rewardID, pending) << "the next play has its own prize";
+    Click(menu().getRewardPanel->okBtn);
+    const std::vector<int> next = slot().resultIconList;
+    Click(slot().startBtn);
+    ASSERT_TRUE(StepUntil([&] { return menu().getRewardPanel->IsShown(); }, 60 * 8));
+    for (size_t i = 0; i < slot().columns.size(); ++i) {
+        const GameObject* shown = slot().columns[i]->currentItem.Get();
+        ASSERT_NE(shown, nullptr) << "second play, reel " << i;
+        EXPECT_EQ(shown->GetComponent<Image>()->sprite(), slot().itemSprs[static_cast<size_t>(next[i])]);
+    }
 }
 
 }  // namespace

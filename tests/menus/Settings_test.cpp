@@ -10,6 +10,8 @@
 #include "platform/outside/DeviceSimulator.h"
 #include "platform/outside/OutsideServices.h"
 #include "ui/AudioManager.h"
+#include "ui/MessageBox.h"
+#include "ui/TextKeys.h"
 #include "ui/ToggleButton.h"
 
 namespace {
@@ -101,6 +103,36 @@ TEST_F(SettingPanelTest, TheLinksMailAndLanguageButtons) {
     const int before = menu->PanelRequests("languagePanel");
     panel->languageBtn->Click();
     EXPECT_EQ(menu->PanelRequests("languagePanel"), before + 1);
+}
+
+// A device with neither a browser nor a mail program.
+class NothingToOpenWith : public DeviceSimulator {
+public:
+    bool OpenURL(const std::string&) override { return false; }
+};
+
+TEST_F(SettingPanelTest, ADeviceThatCannotOpenTheLinksOrTheMailSaysSo) {
+    GameObject* boxObject = Object::Instantiate("ui/MessageBox", canvas->transform());
+    ASSERT_NE(boxObject, nullptr);
+    Open();
+    MessageBox* box = boxObject->GetComponent<MessageBox>();
+    ASSERT_TRUE(box && box->mainObj);
+    OutsideServices::InstallDevice(std::make_unique<NothingToOpenWith>());
+    const std::string said = LanguageCtrl::GetWordByKey(TextKeys::kCannotOpenLink);
+    ASSERT_FALSE(said.empty());
+    for (Handle<Button>* button : {&panel->privacyBtn, &panel->termsBtn, &panel->contactBtn}) {
+        box->mainObj->SetActive(false);
+        (*button)->Click();
+        Step();
+        EXPECT_TRUE(box->mainObj->activeSelf()) << (*button)->gameObject()->name();
+        EXPECT_EQ(box->contentText->text(), said);
+    }
+    // Where the device opens them, nothing is said.
+    OutsideServices::InstallDevice(std::make_unique<DeviceSimulator>(true));
+    box->mainObj->SetActive(false);
+    panel->privacyBtn->Click();
+    Step();
+    EXPECT_FALSE(box->mainObj->activeSelf());
 }
 
 }  // namespace

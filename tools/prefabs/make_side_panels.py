@@ -161,9 +161,9 @@ REWARD_PANEL = (960, 1400)
 
 def key_reward_panel():
     cell = node("CellTemplate", [rect((200, 230)), {"type": "Image", "sprite": "panel_cell", "raycastTarget": False}],
-                [image("Icon", "reward_item_1", (130, 130), (0, 28)),
-                 text("Amount", (190, 50), (0, -58), font=40, color="#FFE27A"),
-                 text("Name", (190, 40), (0, -96), font=28, bold=False)], active=False)
+                [image("Icon", "reward_item_1", (120, 120), (0, 34)),
+                 text("Amount", (190, 46), (0, -46), font=40, color="#C05A00"),
+                 text("Name", (186, 36), (0, -84), font=26, color="#5A3A8A")], active=False)
     box = node("Box", [rect((380, 380), (0, 360)), animator("sidegames")],
                [image("Glow", "effect_rays", (520, 520), color="#FFE08A90"),
                 image("Closed", "box_close_1", (340, 340)),
@@ -172,7 +172,7 @@ def key_reward_panel():
                 text("Title", (700, 110), (0, 620), key=2022, font=64, color="#FFE27A"),
                 box,
                 node("Rewards", [rect((900, 520), (0, -150))], [node("Start", [rect((10, 10), (0, 510))])]),
-                text("Finish", (800, 70), (0, -450), key=2020, font=48, color="#FFE27A", active=False),
+                text("Finish", (800, 70), (0, -450), key=2020, font=48, color="#8A3AC0", active=False),
                 button("PassBtn", "button_green", (420, 130), (0, -570), label_key=2008, font=50, active=False),
                 cell]
     component = {"type": "KeyRewardPanel", "passBtn": "Panel/PassBtn", "closeBtn": "Panel/CloseBtn",
@@ -220,21 +220,21 @@ def box_levels(prefix, y, size=180, spacing=230):
 def hit_mouse_panel():
     upgrade = node("UpgradeView", [rect((900, 760), (0, -60)), {"type": "Image", "sprite": "panel_purple",
                                                                 "raycastTarget": True}],
-                   [text("Title", (700, 90), (0, 300), key=2098, font=56, color="#FFE27A"),
-                    text("Score", (400, 90), (0, 210), font=72, value="0")] + box_levels("Box", 40) +
+                   [text("Title", (700, 90), (0, 300), key=2098, font=56, color="#5A3A8A"),
+                    text("Score", (400, 90), (0, 210), font=72, color="#C05A00", value="0")] + box_levels("Box", 40) +
                    [button("AdBtn", "button_purple", (600, 130), (0, -160), label_key=2099, font=40,
                            icon=("icon_video", (80, 80), (-230, 0))),
                     button("ThanksBtn", "button_green", (400, 110), (0, -300), label_key=2008, font=44)],
                    active=False)
     final = node("FinalView", [rect((900, 760), (0, -60)), {"type": "Image", "sprite": "panel_purple",
                                                             "raycastTarget": True}],
-                 [text("Title", (700, 90), (0, 290), key=2020, font=56, color="#FFE27A"),
+                 [text("Title", (700, 90), (0, 290), key=2020, font=56, color="#5A3A8A"),
                   image("Glow", "effect_rays", (460, 460), (0, 40), color="#FFE08A90"),
                   image("Box", "box_close_1", (320, 320), (0, 40)),
                   button("ConfirmBtn", "button_green", (400, 120), (0, -270), label_key=2008, font=46)],
                  active=False)
     children = [close_button(MOLE_PANEL),
-                text("Title", (700, 110), (0, 780), key=784, font=64, color="#FFE27A"),
+                text("Title", (700, 110), (0, 780), key=784, font=64, color="#FFFFFF"),
                 node("Box", [rect((170, 170), (-380, 620)), {"type": "Image", "sprite": "box_close_1",
                                                              "raycastTarget": False}, animator("sidegames")]),
                 bar("ScoreBar", (640, 60), (40, 640), "progress_fill_yellow",
@@ -246,7 +246,7 @@ def hit_mouse_panel():
                                                       "raycastTarget": False, "imageType": "Filled",
                                                       "fillMethod": "Horizontal", "fillAmount": 1}]),
                       text("TimeText", (200, 50), (0, 0), font=36, value="20s")]),
-                node("Holes", [rect((900, 800), (0, -80))], [mole_hole(i) for i in range(9)]),
+                node("Holes", [rect((900, 800), (0, 0))], [mole_hole(i) for i in range(9)]),
                 node("TapHint", [rect((900, 200), (0, -560))],
                      [text("Hint1", (860, 70), (0, 40), key=2093, font=46),
                       text("Hint2", (860, 60), (0, -30), key=2094, font=38, color="#FF8A7A")]),
@@ -307,7 +307,7 @@ def break_egg_panel():
         star["components"][0]["anchoredPosition"][0] += 220
     upgrade = node("UpgradePart", [rect((900, 820), (0, -80)), {"type": "Image", "sprite": "panel_purple",
                                                                 "raycastTarget": True}],
-                   [text("Title", (700, 90), (0, 320), key=2102, font=56, color="#FFE27A"),
+                   [text("Title", (700, 90), (0, 320), key=2102, font=56, color="#5A3A8A"),
                     image("CurBox", "box_close_1", (220, 220), (-220, 90)),
                     image("Arrow", "icon_arrow_right", (90, 90), (0, 90)),
                     image("NextBox", "box_close_2", (220, 220), (220, 90))] + up_stars + next_stars +
@@ -319,7 +319,7 @@ def break_egg_panel():
                    active=False)
     final = node("FinalPart", [rect((900, 760), (0, -80)), {"type": "Image", "sprite": "panel_purple",
                                                              "raycastTarget": True}],
-                 [text("Title", (700, 90), (0, 290), key=2020, font=56, color="#FFE27A"),
+                 [text("Title", (700, 90), (0, 290), key=2020, font=56, color="#5A3A8A"),
                   image("Glow", "effect_rays", (460, 460), (0, 50), color="#FFE08A90"),
                   image("Box", "box_close_1", (300, 300), (0, 50))] + stars("Star", 3, -140) +
                  [button("OkBtn", "button_green", (400, 120), (0, -270), label_key=2008, font=46)], active=False)
@@ -330,7 +330,7 @@ def break_egg_panel():
                     [dict(s, components=[rect((50, 50), (-360 + i * 60, -110))] + s["components"][1:])
                      for i, s in enumerate(stars("Star", 3, 0))] +
                     [node("Progress", [rect((560, 120), (110, 0))],
-                          [text("Hint", (560, 60), (0, 60), key=2101, font=34),
+                          [text("Hint", (560, 60), (0, 60), key=2101, font=34, color="#7A3E10"),
                            bar("Bar", (540, 56), (0, -10), "progress_fill_pink",
                                [text("Text", (300, 50), (0, 0), font=34, value="0/80")])]),
                      node("Target", [rect((10, 10), (110, -10))])])
@@ -338,8 +338,8 @@ def break_egg_panel():
     used = [image("HammerUsed%d" % (i + 1), "hammer_used", (90, 90), ((i - 1) * 110, 370), active=False)
             for i in range(3)]
     children = [close_button(EGG_PANEL),
-                text("Title", (700, 110), (0, 780), key=2100, font=64, color="#FFE27A"),
-                box_part] + hammers + used + [node("Eggs", [rect((860, 800), (0, -250))], [egg(i) for i in range(9)]),
+                text("Title", (700, 110), (0, 780), key=2100, font=64, color="#FFFFFF"),
+                box_part] + hammers + used + [node("Eggs", [rect((860, 800), (0, -50))], [egg(i) for i in range(9)]),
                                               upgrade, final]
     component = {"type": "BreakEggPanel",
                  "eggs": ["Panel/Eggs/Egg%d" % (i + 1) for i in range(9)],
@@ -369,13 +369,13 @@ MENU_PANEL = (910, 1684)
 
 def menu_entry(name, icon, title_key, pos, red_point=True):
     kids = [image("Icon", icon, (150, 150), (0, 30)),
-            text("Name", (260, 60), (0, -85), key=title_key, font=36)]
+            text("Name", (260, 60), (0, -85), key=title_key, font=36, color="#24406B")]
     if red_point:
         kids.append(image("RedPoint", "icon_red_point", (50, 50), (105, 105), active=False))
-    kids.append(node("Mask", [rect((280, 300)), {"type": "Image", "sprite": "panel_dark", "color": "#000000B0",
+    kids.append(node("Mask", [rect((280, 300)), {"type": "Image", "sprite": "panel_dark", "color": "#FFFFFFF4",
                                                  "raycastTarget": False}, animator("menu", "MenuIdle")],
                      [image("Lock", "icon_lock", (90, 90), (0, 40)),
-                      text("Unlock", (260, 70), (0, -60), font=32, color="#FFE27A")]))
+                      text("Unlock", (260, 70), (0, -80), font=32, color="#FFE27A")]))
     return button(name, "panel_cell", (280, 300), pos, children=kids)
 
 
@@ -393,16 +393,16 @@ def normal_menu_panel():
                     children=[image("RedPoint", "icon_red_point", (44, 44), (105, 45), active=False)])]
     next_theme = node("NextTheme", [rect((860, 420), (0, -520)), {"type": "Image", "sprite": "panel_cell_blue",
                                                                   "raycastTarget": False}],
-                      [text("Title", (600, 60), (0, 165), key=2082, font=40, color="#FFE27A"),
+                      [text("Title", (600, 60), (0, 165), key=2082, font=40, color="#24406B"),
                        image("Image1", "theme_2", (200, 200), (-300, 20)),
                        button("NextThemeBtn", "panel_cell", (210, 210), (300, 20),
                               children=[image("Image2", "theme_2", (190, 190))]),
-                       text("Name", (380, 60), (0, 60), font=40),
+                       text("Name", (380, 60), (0, 60), font=40, color="#24406B"),
                        node("Progress", [rect((760, 40), (32, -140)), {"type": "Image", "sprite": "progress_frame",
                                                                        "raycastTarget": False}],
                             [image("Marker", "icon_points", (60, 60), (-332, -19 + 19))]),
                        image("CoinIcon", "icon_points", (50, 50), (-60, -60)),
-                       text("Need", (300, 56), (80, -60), font=40, color="#FFE27A", value="0")])
+                       text("Need", (300, 56), (80, -60), font=40, color="#C05A00", value="0")])
     children = [close_button(MENU_PANEL),
                 text("Title", (700, 110), (0, 760), key=2080, font=64, color="#FFE27A")] + entries + small + [next_theme]
     component = {"type": "NormalMenu", "closeBtn": "Panel/CloseBtn", "settingBtn": "Panel/SettingBtn",
@@ -436,8 +436,8 @@ def lock_theme_panel():
                 node("UnlockAni", [rect((800, 800), (0, 150)), {"type": "Image", "sprite": "effect_rays",
                                                                 "color": "#FFE08AC0", "raycastTarget": False},
                                    animator("sidegames")], active=False),
-                text("Name", (700, 80), (0, -270), font=54, color="#FFFFFF"),
-                text("LockDesc", (700, 60), (20, -360), font=40, value=""),
+                text("Name", (700, 80), (0, -270), font=54, color="#5A3A8A"),
+                text("LockDesc", (700, 60), (20, -360), font=40, color="#5A3A8A", value=""),
                 image("CoinIcon", "icon_points", (56, 56), (-250, -360)),
                 button("LeftBtn", "button_blue", (120, 120), (-400, 150), icon=("icon_arrow_left", (80, 80))),
                 button("RightBtn", "button_blue", (120, 120), (400, 150), icon=("icon_arrow_right", (80, 80))),
@@ -461,7 +461,7 @@ def unlock_theme_panel():
                 image("Banner", "banner_new_theme_0", (700, 230), (0, 480)),
                 image("Glow", "effect_rays", (780, 780), (0, 80), color="#FFE08AA0"),
                 image("ThemeImage", "theme_2", (600, 600), (0, 80)),
-                text("Name", (700, 80), (0, -300), font=54),
+                text("Name", (700, 80), (0, -300), font=54, color="#5A3A8A"),
                 button("NextBtn", "button_green", (420, 130), (0, -460), label_key=2007, font=50)]
     children[1]["components"].append({"type": "LanguageImage",
                                       "sprArray": ["banner_new_theme_%d" % i for i in range(6)]})
@@ -501,6 +501,7 @@ def activity_coin_btn():
 def newbie_guide():
     hint = node("TapHint", [rect((700, 420), (-40, 250))],
                 [image("Hand", "tap_hint_hand", (200, 200), (120, -40), extra=None),
+                 image("Back", "panel_dark", (700, 110), (0, 140), color="#FFFFFFD0"),
                  text("Text", (660, 90), (0, 140), key=2060, font=52, color="#FFE27A")])
     hint["children"][0]["components"].append(animator("sidegames", "GuidePulse"))
     coin = node("ActivityCoinBtn", [rect((160, 160), (-110, 330), (1, 0)),
@@ -510,7 +511,8 @@ def newbie_guide():
                 [image("Icon", "activity_coin_1", (120, 120), extra={"preserveAspect": True})] +
                 activity_coin_parts(False), active=False)
     coin_hint = node("CoinHint", [rect((700, 300), (-380, 560), (1, 0))],
-                     [text("Text", (660, 90), (0, 60), key=2061, font=50, color="#FFE27A"),
+                     [image("Back", "panel_dark", (700, 110), (0, 60), color="#FFFFFFD0"),
+                      text("Text", (660, 90), (0, 60), key=2061, font=50, color="#FFE27A"),
                       node("Hand", [rect((160, 160), (290, -100)), {"type": "Image", "sprite": "tap_hint_hand",
                                                                      "raycastTarget": False},
                                     animator("sidegames", "GuidePulse")])])

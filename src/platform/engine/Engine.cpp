@@ -24,11 +24,14 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Teardown.h"
 
 namespace {
 
 // Atomic because SendMessage may look it up from another thread.
 std::atomic<Engine*> sCurrent{nullptr};
+// Set while an engine destroys its world; there is one engine at a time.
+bool sTearingDown = false;
 
 }  // namespace
 
@@ -38,8 +41,14 @@ Engine::Engine(Settings settings) : mSettings(std::move(settings)) {
     if (previous) Debug::LogError("a second engine was created; it replaces the running one as current");
 }
 
+bool EngineTearingDown() {
+    return sTearingDown;
+}
+
 Engine::~Engine() {
+    sTearingDown = true;
     mWorld.DestroyAll();
+    sTearingDown = false;
     Engine* self = this;
     sCurrent.compare_exchange_strong(self, nullptr);
 }

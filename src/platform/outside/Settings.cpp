@@ -44,6 +44,41 @@ nlohmann::json FromEnvText(const std::string& text, const nlohmann::json& like) 
     return text;
 }
 
+// A settings file is a flat list of keys with small values. One nested deeper than this is damaged, and
+// keeping it would cost a stack frame per level each time it is written back.
+constexpr std::size_t kMaxDepth = 64;
+
+// Walks the text without building it, and stops at the first level past kMaxDepth.
+class DepthCheck final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    bool Enter() { return ++mDepth <= kMaxDepth; }
+    bool Leave() {
+        --mDepth;
+        return true;
+    }
+    std::size_t mDepth = 0;
+};
+
+bool ShallowEnough(const std::string& text) {
+    DepthCheck check;
+    return nlohmann::json::sax_parse(text, &check);
+}
+
 void MoveAside(const std::filesystem::path& path) {
     auto stamp = std::chrono::system_clock::now().time_since_epoch() / std::chrono::seconds(1);
     std::filesystem::path aside = path;
@@ -70,7 +105,8 @@ void Settings::Load(const std::filesystem::path& dataDir) {
     if (std::ifstream in{state.path}) {
         std::stringstream text;
         text << in.rdbuf();
-        nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+        nlohmann::json parsed = ShallowEnough(text.str()) ? nlohmann::json::parse(text.str(), nullptr, false)
+                                                          : nlohmann::json();
         if (parsed.is_object()) {
             state.file = std::move(parsed);
         } else {

@@ -85,6 +85,9 @@ void WindowInput::Handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_BACKSPACE) Call(mHooks.editKey, EditKey::Backspace);
             if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)
                 Call(mHooks.editKey, EditKey::Enter);
+            if (!event.key.repeat && (event.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
+                                      event.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
+                Call(mHooks.back);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID == mWindow.id()) HandleWindowEvent(event.window);

@@ -25,6 +25,8 @@ public:
         std::function<void(bool focused)> focus;
         std::function<void()> resized;
         std::function<void()> quit;
+        // Escape on a keyboard, the back key of a phone.
+        std::function<void()> back;
     };
 
     // How far (window points) a press may move and still be a click.

@@ -1,6 +1,8 @@
 #include "platform/store/PrefsStore.h"
 
 #include <cassert>
+#include <chrono>
+#include <thread>
 #include <unordered_set>
 
 #include "platform/engine/Debug.h"
@@ -28,6 +30,11 @@ StoreState& State() {
     static StoreState state;
     return state;
 }
+
+// Another program may hold the save's write lock for a moment as the game ends (a backup, a viewer):
+// the run's progress is worth waiting up to three seconds for.
+constexpr int kCloseAttempts = 30;
+constexpr std::chrono::milliseconds kCloseRetryGap{100};
 
 PrefsBackend& Backend() {
     StoreState& state = State();
@@ -239,6 +246,10 @@ bool PrefsStore::OpenFile(const std::filesystem::path& path) {
 
 void PrefsStore::Close() {
     if (!State().backend) return;
+    for (int attempt = 1; attempt < kCloseAttempts && HasPending(); ++attempt) {
+        CommitFrame();
+        if (HasPending()) std::this_thread::sleep_for(kCloseRetryGap);
+    }
     if (!Save() && HasPending()) {
         Debug::LogError("store: closing with " + std::to_string(State().dirty.size()) + " unsaved changes");
     }

@@ -1,6 +1,7 @@
 #include "platform/widgets/InputField.h"
 
 #include "platform/engine/ComponentData.h"
+#include "platform/engine/Teardown.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Graphic.h"
 #include "platform/widgets/Text.h"
@@ -67,7 +68,8 @@ void InputField::DeactivateInputField() {
 void InputField::OnFocusChanged(bool focused) {
     if (focused == mFocused) return;
     mFocused = focused;
-    if (!focused) onEndEdit.Invoke(mText);
+    // A screen closed in play ends its edit; the engine going down ends none.
+    if (!focused && !EngineTearingDown()) onEndEdit.Invoke(mText);
 }
 
 void InputField::OnTextInput(std::string_view utf8) {

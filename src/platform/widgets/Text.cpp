@@ -1,5 +1,6 @@
 #include "platform/widgets/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/ComponentData.h"
@@ -52,8 +53,11 @@ void Text::Read(const ComponentData& data) {
     bestFit = data.GetBool("bestFit", bestFit);
     minSize = data.GetInt("minSize", minSize);
     maxSize = data.GetInt("maxSize", maxSize);
+    shrinkToFit = data.GetBool("shrinkToFit", shrinkToFit);
     lineSpacing = data.GetFloat("lineSpacing", lineSpacing);
     richText = data.GetBool("richText", richText);
+    outlineColor = data.GetColor("outlineColor", outlineColor);
+    if (data.Has("outlineWidth")) outlineWidth = std::max(0.0f, data.GetFloat("outlineWidth", 0.0f));
 }
 
 TextSettings Text::Settings() const {
@@ -65,6 +69,7 @@ TextSettings Text::Settings() const {
     s.bestFit = bestFit;
     s.minSize = minSize;
     s.maxSize = maxSize;
+    s.shrinkToFit = shrinkToFit;
     s.lineSpacing = lineSpacing;
     return s;
 }
@@ -106,6 +111,29 @@ float Text::preferredHeight() const {
     return layout().PreferredHeight(fontSize, wrap ? rect.width : -1.0f, lineSpacing);
 }
 
+namespace {
+
+float Luma(const Color& c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+}  // namespace
+
+// Light letters (most of the game's titles and button labels) stand out from light and bright pictures
+// only with a dark rim, dark letters from dark pictures only with a light one; letters of middle
+// brightness read as they are.
+float Text::RimWidth() const {
+    if (outlineWidth >= 0.0f) return outlineWidth;
+    const float luma = Luma(color);
+    if (luma < 0.55f && luma > 0.3f) return 0.0f;
+    return std::max(2.0f, layout().fontSize() * 0.08f);
+}
+
+Color Text::RimColor() const {
+    if (outlineColor.a >= 0.0f) return outlineColor;
+    return Luma(color) >= 0.55f ? kDarkRim : kLightRim;
+}
+
 void Text::AppendDrawItems(const WidgetNode& node, const WidgetDrawContext& context,
                            WidgetDrawList& out) const {
     const Color base = DrawColor(node.alpha);
@@ -115,13 +143,38 @@ void Text::AppendDrawItems(const WidgetNode& node, const WidgetDrawContext& cont
     const Affine2 toScreen = context.canvasToScreen * node.toCanvas;
     const int pixelSize = static_cast<int>(std::lround(mLayout.fontSize() * context.canvasScale));
     if (pixelSize <= 0) return;
+    const float scale = node.toCanvas.UniformScale();
+    // The rim is the letters drawn eight times around their place in the rim's colour, under them.
+    const float d = RimWidth();
+    const Color rimColor = RimColor();
+    if (d > 0.0f && rimColor.a > 0.0f) {
+        const Color rim(rimColor.r, rimColor.g, rimColor.b, rimColor.a * base.a);
+        const Vector2 offsets[8] = {{-d, 0}, {d, 0}, {0, -d}, {0, d}, {-d * 0.7f, -d * 0.7f},
+                                    {d * 0.7f, -d * 0.7f}, {-d * 0.7f, d * 0.7f}, {d * 0.7f, d * 0.7f}};
+        WidgetDrawItem& item = AddItem(node, context, out);
+        item.kind = WidgetDrawItem::Kind::Text;
+        item.rect = toScreen.Bounds(node.rect);
+        item.rotation = node.toCanvas.RotationDegrees();
+        item.firstGlyph = static_cast<std::uint32_t>(out.glyphs.size());
+        item.glyphCount = static_cast<std::uint32_t>(mLayout.glyphs().size() * 8);
+        for (const Vector2& offset : offsets) {
+            for (const LaidGlyph& g : mLayout.glyphs()) {
+                WidgetGlyph& glyph = out.glyphs.emplace_back();
+                glyph.fontId = g.fontId;
+                glyph.glyphIndex = g.glyph;
+                glyph.pixelSize = pixelSize;
+                glyph.scale = scale;
+                glyph.position = toScreen.Apply({g.position.x + offset.x, g.position.y + offset.y});
+                glyph.color = rim;
+            }
+        }
+    }
     WidgetDrawItem& item = AddItem(node, context, out);
     item.kind = WidgetDrawItem::Kind::Text;
     item.rect = toScreen.Bounds(node.rect);
     item.rotation = node.toCanvas.RotationDegrees();
     item.firstGlyph = static_cast<std::uint32_t>(out.glyphs.size());
     item.glyphCount = static_cast<std::uint32_t>(mLayout.glyphs().size());
-    const float scale = node.toCanvas.UniformScale();
     for (const LaidGlyph& g : mLayout.glyphs()) {
         WidgetGlyph& glyph = out.glyphs.emplace_back();
         glyph.fontId = g.fontId;

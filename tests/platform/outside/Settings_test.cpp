@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/ScopedLogCapture.h"
 #include "support/TempDirectory.h"
 
 namespace {
@@ -48,14 +49,40 @@ TEST_F(SettingsTest, FileValueWinsOverDefaultAndEnvironmentOverFile) {
     EXPECT_NE(FileText().find("from-file"), std::string::npos);
 }
 
+// A file the game cannot use is moved aside with a warning, the defaults apply and a fresh file is
+// written; a file nested deeply but within reason is kept as it is.
 TEST_F(SettingsTest, DamagedFileIsMovedAsideAndDefaultsApply) {
-    std::ofstream(dir / "settings.json") << "{not json";
-    Settings::Load(dir);
-    EXPECT_EQ(Settings::GetInt("CID"), 535);
-    int aside = 0;
-    for (auto& entry : std::filesystem::directory_iterator(dir))
-        if (entry.path().filename().string().rfind("settings.json.broken-", 0) == 0) ++aside;
-    EXPECT_EQ(aside, 1);
+    const auto nested = [](std::size_t levels) {
+        return R"({"CID": 9, "deep": )" + std::string(levels, '[') + std::string(levels, ']') + "}";
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"not json", "{not json", false},
+        {"a list, not an object", "[1, 2]", false},
+        {"nested 100000 levels", nested(100000), false},
+        {"nested past the limit", nested(65), false},
+        {"nested within the limit", nested(63), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& entry : std::filesystem::directory_iterator(dir))
+            std::filesystem::remove(entry.path());
+        std::ofstream(dir / "settings.json") << c.text;
+        ScopedLogCapture log;
+        Settings::Load(dir);
+        EXPECT_EQ(Settings::GetInt("CID"), c.kept ? 9 : 535);
+        int aside = 0;
+        for (auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().filename().string().rfind("settings.json.broken-", 0) == 0) ++aside;
+        EXPECT_EQ(aside, c.kept ? 0 : 1);
+        EXPECT_EQ(log.Count(Debug::Level::Warning, "moved aside"), c.kept ? 0 : 1);
+        // The next start reads a sound file.
+        EXPECT_TRUE(nlohmann::json::parse(FileText(), nullptr, false).is_object());
+    }
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ protected:
         hooks.pointer = [this](const PointerEvent& e) { pointer.push_back(e); };
         hooks.textInput = [this](std::string_view text) { typed += text; };
         hooks.editKey = [this](WindowInput::EditKey key) { keys.push_back(key); };
+        hooks.back = [this] { ++backs; };
         hooks.minimized = [this](bool m) { minimized.push_back(m); };
         hooks.focus = [this](bool f) { focus.push_back(f); };
         hooks.quit = [this] { ++quits; };
@@ -57,10 +58,12 @@ protected:
         e.window.event = event;
         input->Handle(e);
     }
-    void Key(SDL_Keycode key) {
+    void Key(SDL_Keycode key, SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN, bool repeat = false) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = key;
+        e.key.keysym.scancode = scancode;
+        e.key.repeat = repeat ? 1 : 0;
         input->Handle(e);
     }
 
@@ -72,6 +75,7 @@ protected:
     std::vector<bool> minimized;
     std::vector<bool> focus;
     int quits = 0;
+    int backs = 0;
 };
 
 TEST_F(WindowInputTest, TheLeftButtonIsPointerZeroAndATapIsAClick) {
@@ -117,6 +121,14 @@ TEST_F(WindowInputTest, TextAndEditKeysGoToTheTextHooks) {
     EXPECT_EQ(keys,
               (std::vector<WindowInput::EditKey>{WindowInput::EditKey::Backspace, WindowInput::EditKey::Enter,
                                                  WindowInput::EditKey::Enter}));
+}
+
+TEST_F(WindowInputTest, EscapeAndThePhonesBackKeyGoBackOncePerPress) {
+    Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+    Key(SDLK_AC_BACK, SDL_SCANCODE_AC_BACK);
+    Key(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, true);  // held down: the same press
+    Key(SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE);
+    EXPECT_EQ(backs, 2);
 }
 
 TEST_F(WindowInputTest, TheWindowsLifeReachesTheGame) {

@@ -119,6 +119,9 @@ TEST_F(PrefsStoreSerializerTest, BytesThatAreNotAnObjectAreDeleted) {
         {'h', 'e', 'l', 'l', 'o'},                         // not CBOR
         nlohmann::json::to_cbor(nlohmann::json::array()),  // CBOR, but no envelope
         nlohmann::json::to_cbor({{"data", 1}}),            // no type name
+        // A map head claiming more entries than memory holds (found by fuzzing: the reader threw).
+        {0xa2, 0x64, 't', 'y', 'p', 'e', 0x6a, 'S', 'a', 'v', 'e', 'd', 'B', 'o', 'a', 'r', 'd', 0x64, 'd', 'a',
+         't', 'a', 0xbb, 0xa7, 0xf9, 0x6b, 0x2f, 0x8d, 0x4e, 0x3c, 0xbe},
     };
     for (const auto& bytes : payloads) {
         PrefsStore::SetString("Main_CoinSaveData", Base64::Encode(bytes));
@@ -127,6 +130,16 @@ TEST_F(PrefsStoreSerializerTest, BytesThatAreNotAnObjectAreDeleted) {
     // Cut short: the tail of a valid save is missing.
     std::vector<uint8_t> bytes = *Base64::Decode(PrefsStoreSerializer::Encode("SavedBoard", SampleBoard()));
     bytes.resize(bytes.size() / 2);
+    PrefsStore::SetString("Main_CoinSaveData", Base64::Encode(bytes));
+    ExpectDiscarded();
+}
+
+// Arrays in arrays far deeper than any save: read on, they would recurse off the stack.
+TEST_F(PrefsStoreSerializerTest, DataNestedBeyondAnySaveIsDeleted) {
+    std::vector<uint8_t> bytes = {0xa2, 0x64, 't', 'y', 'p', 'e', 0x6a, 'S', 'a', 'v', 'e', 'd',
+                                  'B',  'o',  'a', 'r', 'd', 0x64, 'd', 'a', 't', 'a'};
+    bytes.insert(bytes.end(), 200000, 0x81);  // an array of one element, 200,000 deep
+    bytes.push_back(0x01);
     PrefsStore::SetString("Main_CoinSaveData", Base64::Encode(bytes));
     ExpectDiscarded();
 }

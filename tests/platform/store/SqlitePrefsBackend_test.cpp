@@ -275,3 +275,34 @@ TEST_F(SqliteStoreTest, TheLogReachesTheFileWithoutAFlushAndFlushesStillFinish) 
     Open();
     EXPECT_EQ(PrefsStore::GetString("marker"), marker);
 }
+
+// Another program holding the save's write lock: the frames' commits fail, the error is said at once
+// and the values stay in memory and are retried; a lock let go soon after the game ends still gets the
+// run's progress on disk.
+TEST_F(SqliteStoreTest, ALockHeldByAnotherProgramDelaysTheProgressButLosesNone) {
+    Open();
+    PrefsStore::SetInt("cur_coin_amount", 250);
+    PrefsStore::CommitFrame();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    ScopedLogCapture log;
+    PrefsStore::SetInt("cur_coin_amount", 233);
+    PrefsStore::CommitFrame();
+    PrefsStore::CommitFrame();
+    EXPECT_EQ(log.Count(Debug::Level::Error, "commit failed"), 1);
+    EXPECT_EQ(PrefsStore::GetInt("cur_coin_amount"), 233);
+    EXPECT_GT(PrefsStore::PendingCount(), 0u);
+
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+    });
+    PrefsStore::Close();
+    release.join();
+    EXPECT_EQ(log.Count(Debug::Level::Error, "unsaved changes"), 0);
+    Open();
+    EXPECT_EQ(PrefsStore::GetInt("cur_coin_amount"), 233);
+}

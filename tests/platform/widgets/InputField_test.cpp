@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "WidgetTestContext.h"
+#include "platform/engine/Engine.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/EventSystem.h"
+#include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/text/Utf8.h"
 
@@ -86,4 +90,36 @@ TEST_F(InputFieldTest, EnterOrATapElsewhereEndsTheEdit) {
     Tap({10, 10});
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended.size(), 2u);
+}
+
+// An edit ends when its screen closes in play; taking the whole engine down ends none, since whatever
+// a listener reaches may already be gone.
+TEST(InputFieldEndOfEdit, FiresWhenItsScreenClosesButNotWhenTheEngineGoesDown) {
+    struct Case {
+        const char* name;
+        bool engineGoesDown;
+        int endsExpected;
+    };
+    const Case cases[] = {{"screen destroyed in play", false, 1}, {"engine taken down", true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto ends = std::make_shared<int>(0);
+        {
+            Engine engine(Engine::Settings{COINPUSHER_FIXTURES_DIR "/widgets"});
+            GameObject* canvas = GameObject::Create("Canvas");
+            canvas->AddComponent<Canvas>();
+            GameObject* object = GameObject::Create("Name", canvas->transform());
+            object->AddComponent<RectTransform>();
+            InputField* field = object->AddComponent<InputField>();
+            field->onEndEdit.AddListener([ends](const std::string&) { ++*ends; });
+            engine.Step(1.0f / 60.0f);
+            field->ActivateInputField();
+            ASSERT_TRUE(field->isFocused());
+            if (!c.engineGoesDown) {
+                Object::Destroy(canvas);
+                engine.Step(1.0f / 60.0f);
+            }
+        }
+        EXPECT_EQ(*ends, c.endsExpected);
+    }
 }

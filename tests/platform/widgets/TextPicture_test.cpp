@@ -33,7 +33,7 @@ protected:
             MakeWidget("Label", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {1000, 140}, {0, -top}, {0.5f, 1.0f});
         Text* label = object->AddComponent<Text>();
         label->Read(ComponentData(nlohmann::json{
-            {"text", text}, {"fontSize", 72}, {"alignment", "MiddleCenter"}, {"color", "#FFFFFF"}}));
+            {"text", text}, {"fontSize", 72}, {"alignment", "MiddleCenter"}, {"color", "#FFFFFF"}, {"outlineWidth", 0}}));
         return label;
     }
 

@@ -31,7 +31,8 @@ protected:
 }  // namespace
 
 TEST_F(TextTest, GlyphsAreDrawnAtTheCanvasScaleInsideTheirRect) {
-    Text* text = MakeText({{"text", "Free in 00:30"}, {"fontSize", 40}, {"alignment", "MiddleCenter"}});
+    Text* text =
+        MakeText({{"text", "Free in 00:30"}, {"fontSize", 40}, {"alignment", "MiddleCenter"}, {"outlineWidth", 0}});
     const WidgetDrawList list = DrawList();
     ASSERT_EQ(list.items.size(), 1u);
     const WidgetDrawItem& item = list.items[0];
@@ -50,7 +51,7 @@ TEST_F(TextTest, GlyphsAreDrawnAtTheCanvasScaleInsideTheirRect) {
 }
 
 TEST_F(TextTest, RichRunsColourTheirGlyphsAndTheBranchAlphaFadesAll) {
-    Text* text = MakeText({{"text", "ab<color=#00ff00>cd</color>"}, {"color", "#ffffffff"}});
+    Text* text = MakeText({{"text", "ab<color=#00ff00>cd</color>"}, {"color", "#ffffffff"}, {"outlineWidth", 0}});
     text->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.5f;
     const WidgetDrawList list = DrawList();
     ASSERT_EQ(list.glyphs.size(), 4u);
@@ -70,6 +71,49 @@ TEST_F(TextTest, RelayoutOnlyFollowsChangesAndMeasuresPreferredSize) {
     EXPECT_GT(text->preferredWidth(), width);
     text->fontSize = 25;
     EXPECT_LT(text->preferredWidth(), width);
+}
+
+TEST_F(TextTest, LightLettersGetADarkRimUnderThemAndDarkOnesNone) {
+    struct Case {
+        const char* name;
+        nlohmann::json settings;
+        float rim;  // expected width; 0 for none
+        Color rimColor;
+    };
+    const Case cases[] = {
+        {"light letters, a dark rim", {{"color", "#FFFFFF"}, {"fontSize", 50}}, 4.0f, Text::kDarkRim},
+        {"dark letters, a light rim", {{"color", "#2E3F66"}, {"fontSize", 50}}, 4.0f, Text::kLightRim},
+        {"letters of middle brightness, none", {{"color", "#C03030"}, {"fontSize", 50}}, 0.0f, Text::kDarkRim},
+        {"switched off", {{"color", "#FFFFFF"}, {"fontSize", 50}, {"outlineWidth", 0}}, 0.0f, Text::kDarkRim},
+        {"set by the scene",
+         {{"color", "#2E3F66"}, {"fontSize", 50}, {"outlineWidth", 3}, {"outlineColor", "#FF0000"}},
+         3.0f,
+         Color(1, 0, 0, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nlohmann::json settings = c.settings;
+        settings["text"] = "Spin";
+        Text* text = MakeText(settings);
+        EXPECT_FLOAT_EQ(text->RimWidth(), c.rim);
+        const WidgetDrawList list = DrawList();
+        const std::size_t letters = text->layout().glyphs().size();
+        ASSERT_GT(letters, 0u);
+        if (c.rim == 0.0f) {
+            EXPECT_EQ(list.items.size(), 1u);
+        } else {
+            // The rim comes first (under the letters): the letters eight times around their place.
+            ASSERT_EQ(list.items.size(), 2u);
+            EXPECT_EQ(list.items[0].glyphCount, letters * 8);
+            EXPECT_EQ(list.items[1].glyphCount, letters);
+            const WidgetGlyph& letter = list.glyphs[list.items[1].firstGlyph];
+            const WidgetGlyph& rimLeft = list.glyphs[list.items[0].firstGlyph];
+            EXPECT_EQ(rimLeft.glyphIndex, letter.glyphIndex);
+            EXPECT_EQ(rimLeft.color, c.rimColor);
+            EXPECT_LT(rimLeft.position.x, letter.position.x);
+        }
+        text->gameObject()->transform()->parent()->gameObject()->SetActive(false);
+    }
 }
 
 TEST_F(TextTest, BadSceneSettingsAreReportedAndDefaulted) {

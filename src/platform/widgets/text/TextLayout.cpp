@@ -156,11 +156,19 @@ float TextLayout::PreferredHeight(float fontSize, float width, float lineSpacing
     return BlockHeight(spans.size(), fontSize, lineSpacing);
 }
 
-void TextLayout::Arrange(const TextSettings& s, const Rect& rect) {
-    mGlyphs.clear();
-    mLines.clear();
-    const float wrapWidth = s.wrap ? std::max(rect.width, 0.0f) : -1.0f;
-    std::vector<Span> spans;
+bool TextLayout::Fits(const TextSettings& s, const Rect& rect, float fontSize, float wrapWidth,
+                      std::vector<Span>& spans) const {
+    BreakLines(fontSize, wrapWidth, spans);
+    if (!s.truncate && BlockHeight(spans.size(), fontSize, s.lineSpacing) > rect.height + 1e-3f) return false;
+    for (const Span& line : spans)
+        if (line.width > rect.width + 1e-3f) return false;
+    return true;
+}
+
+// Best fit searches whole sizes between its bounds; shrinking to fit searches below the set size only
+// when that size does not fit, so texts that fit keep exactly the size they were given.
+float TextLayout::FittedSize(const TextSettings& s, const Rect& rect, float wrapWidth,
+                             std::vector<Span>& spans) const {
     float size = std::max(s.fontSize, 0.0f);
     if (s.bestFit) {
         const int lo = std::max(1, std::min(s.minSize, s.maxSize));
@@ -169,20 +177,38 @@ void TextLayout::Arrange(const TextSettings& s, const Rect& rect) {
         int b = std::max(lo, s.maxSize);
         while (a <= b) {
             const int mid = (a + b) / 2;
-            const float fs = static_cast<float>(mid);
-            BreakLines(fs, wrapWidth, spans);
-            bool fits = BlockHeight(spans.size(), fs, s.lineSpacing) <= rect.height + 1e-3f;
-            for (const Span& line : spans)
-                fits = fits && line.width <= rect.width + 1e-3f;
-            if (fits) {
+            if (Fits({.truncate = false, .lineSpacing = s.lineSpacing}, rect, static_cast<float>(mid), wrapWidth,
+                     spans)) {
                 best = mid;
                 a = mid + 1;
             } else {
                 b = mid - 1;
             }
         }
-        size = static_cast<float>(best);
+        return static_cast<float>(best);
     }
+    if (!s.shrinkToFit || size <= 0.0f || rect.width <= 0.0f || rect.height <= 0.0f || mShaped.empty() ||
+        Fits(s, rect, size, wrapWidth, spans))
+        return size;
+    float lo = size * TextSettings::kShrinkFloor;
+    float hi = size;
+    for (int step = 0; step < 12 && hi - lo > 0.25f; ++step) {
+        const float mid = (lo + hi) * 0.5f;
+        if (Fits(s, rect, mid, wrapWidth, spans))
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return std::floor(lo * 4.0f) / 4.0f;
+}
+
+void TextLayout::Arrange(const TextSettings& s, const Rect& rect) {
+    mGlyphs.clear();
+    mLines.clear();
+    mBlockRect = {};
+    const float wrapWidth = s.wrap ? std::max(rect.width, 0.0f) : -1.0f;
+    std::vector<Span> spans;
+    const float size = FittedSize(s, rect, wrapWidth, spans);
     mFontSize = size;
     if (size <= 0.0f) {
         mBlockSize = {};
@@ -234,4 +260,10 @@ void TextLayout::Arrange(const TextSettings& s, const Rect& rect) {
         }
     }
     mBlockSize = {widest, blockHeight};
+    if (shown > 0) {
+        float left = rect.xMin();
+        if (column == 1) left = rect.center().x - widest * 0.5f;
+        if (column == 2) left = rect.xMax() - widest;
+        mBlockRect = Rect(left, top - blockHeight, widest, blockHeight);
+    }
 }

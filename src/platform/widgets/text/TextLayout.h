@@ -38,6 +38,10 @@ struct TextSettings {
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;
+    // Without best fit: a text too big for its rect (too wide, or too tall where it is not truncated)
+    // is made smaller until it fits, down to kShrinkFloor of its size.
+    bool shrinkToFit = false;
+    static constexpr float kShrinkFloor = 0.5f;
     float lineSpacing = 1.0f;
 
     bool operator==(const TextSettings&) const = default;
@@ -78,6 +82,9 @@ public:
     float fontSize() const { return mFontSize; }
     // Width and height of the last arranged block.
     Vector2 blockSize() const { return mBlockSize; }
+    // Where the last arranged block lies in the rect's space: from the top of the first line to the
+    // bottom of the last, across the widest line as aligned (empty without lines).
+    Rect blockRect() const { return mBlockRect; }
 
     // The widest paragraph without wrapping, at a size.
     float PreferredWidth(float fontSize) const;
@@ -104,6 +111,9 @@ private:
     };
 
     void BreakLines(float fontSize, float width, std::vector<Span>& out) const;
+    bool Fits(const TextSettings& s, const Rect& rect, float fontSize, float wrapWidth,
+              std::vector<Span>& spans) const;
+    float FittedSize(const TextSettings& s, const Rect& rect, float wrapWidth, std::vector<Span>& spans) const;
     void BreakParagraph(std::size_t index, float fontSize, float width, std::vector<Span>& out) const;
     // Width of glyphs [begin, end) of a paragraph without trailing spaces, at font size 1.
     float RangeWidth(const Paragraph& p, std::size_t begin, std::size_t end) const;
@@ -124,4 +134,5 @@ private:
     std::vector<TextLine> mLines;
     float mFontSize = 0.0f;
     Vector2 mBlockSize;
+    Rect mBlockRect;
 };

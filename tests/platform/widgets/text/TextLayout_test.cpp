@@ -182,3 +182,56 @@ TEST_F(TextLayoutTest, TruncatingDropsTheLinesBelowTheRect) {
     layout.Arrange(s, Rect(0, 0, 500, twoLines));
     EXPECT_EQ(layout.lines().size(), 4u);
 }
+
+TEST_F(TextLayoutTest, ShrinkToFitMakesOnlyTextsTooBigForTheirRectSmaller) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool wrap;
+        Rect rect;
+        // The size expected: the set 40, below it but fitting, or the floor of half the size.
+        enum { Kept, Shrunk, Floor } expect;
+    };
+    const Case cases[] = {
+        {"fits as it is", "Ready", false, Rect(0, 0, 400, 80), Case::Kept},
+        {"one line too wide", "Ready in 45s", false, Rect(0, 0, 150, 80), Case::Shrunk},
+        {"wrapped lines too tall", "Raise the side walls for fifty seconds", true, Rect(0, 0, 300, 60),
+         Case::Shrunk},
+        {"cannot fit at half size", "Bereit in 45s", false, Rect(0, 0, 40, 80), Case::Floor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextLayout layout;
+        layout.SetText(c.text, false, FontStyle::Normal);
+        TextSettings s = Settings(40);
+        s.wrap = c.wrap;
+        s.shrinkToFit = true;
+        layout.Arrange(s, c.rect);
+        if (c.expect == Case::Kept) {
+            EXPECT_EQ(layout.fontSize(), 40.0f);
+        }
+        if (c.expect == Case::Floor) {
+            EXPECT_EQ(layout.fontSize(), 20.0f);
+        }
+        if (c.expect == Case::Shrunk) {
+            EXPECT_LT(layout.fontSize(), 40.0f);
+            EXPECT_GT(layout.fontSize(), 20.0f);
+            EXPECT_LE(layout.blockSize().x, c.rect.width + 1e-3f);
+            EXPECT_LE(layout.blockSize().y, c.rect.height + 1e-3f);
+            // Not made smaller than needed: a little larger no longer fits.
+            TextSettings larger = s;
+            larger.fontSize = layout.fontSize() + 1.0f;
+            larger.shrinkToFit = false;
+            layout.Arrange(larger, c.rect);
+            EXPECT_TRUE(layout.blockSize().x > c.rect.width || layout.blockSize().y > c.rect.height);
+        }
+    }
+    // Without the setting a text runs past its rect at its own size.
+    TextLayout layout;
+    layout.SetText("Ready in 45s", false, FontStyle::Normal);
+    TextSettings plain = Settings(40);
+    plain.wrap = false;
+    layout.Arrange(plain, Rect(0, 0, 150, 80));
+    EXPECT_EQ(layout.fontSize(), 40.0f);
+    EXPECT_GT(layout.blockRect().width, 150.0f);
+}

@@ -1,0 +1,112 @@
+#include "app/AutoplayShop.h"
+
+#include "app/AutoplayBot.h"
+#include "core/GameMain.h"
+#include "economy/CoinCtrl.h"
+#include "menus/MainMenu.h"
+#include "money/RedeemPanel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/PointerEvent.h"
+#include "platform/engine/Transform.h"
+#include "platform/widgets/Button.h"
+#include "shop/BigShopPanel.h"
+#include "shop/BuyCoinPanel.h"
+#include "ui/GameObjContainer.h"
+
+namespace {
+
+// The buy button of a big cell and of a small one.
+constexpr int kBigBuy = 8;
+constexpr int kSmallBuy = 5;
+
+template <class Panel>
+Panel* OpenPanel(const MainMenu& hud, const char* name) {
+    if (!hud.IsPanelOpen(name)) return nullptr;
+    GameObject* object = hud.PanelObject(name);
+    return object ? object->GetComponent<Panel>() : nullptr;
+}
+
+GameObject* Child(const MainMenu& hud, const char* panel, const char* path) {
+    GameObject* object = hud.PanelObject(panel);
+    Transform* child = object ? object->transform()->Find(path) : nullptr;
+    return child ? child->gameObject() : nullptr;
+}
+
+}  // namespace
+
+bool AutoplayShop::HandlePanels(AutoplayBot& bot, double now) {
+    MainMenu* hud = MainMenu::sInstance;
+    if (!hud) return false;
+    if (hud->IsPanelOpen("cashOutPanel")) {
+        if (bot.ReadyToPress(hud->PanelObject("cashOutPanel"), now))
+            bot.Press(Child(*hud, "cashOutPanel", "Panel/OkBtn"));
+        return true;
+    }
+    if (hud->IsPanelOpen("fruitPanel")) {
+        if (bot.ReadyToPress(hud->PanelObject("fruitPanel"), now)) {
+            mLookedAtFruit = true;
+            bot.Press(Child(*hud, "fruitPanel", "Panel/CloseBtn"));
+        }
+        return true;
+    }
+    if (RedeemPanel* redeem = OpenPanel<RedeemPanel>(*hud, "redeemPanel")) {
+        if (!bot.ReadyToPress(redeem->gameObject(), now)) return true;
+        // First the fruit collection, then the cash goal (which explains itself), then away.
+        if (!mLookedAtFruit && bot.Press(redeem->fruitBtn.Get())) return true;
+        if (bot.mPresses < AutoplayBot::kPressesBeforeClose + 1 && bot.Press(redeem->cashBtn.Get())) return true;
+        bot.Press(redeem->closeBtn.Get());
+        return true;
+    }
+    if (BuyCoinPanel* offer = OpenPanel<BuyCoinPanel>(*hud, "buyCoinPanel")) {
+        if (!bot.ReadyToPress(offer->gameObject(), now)) return true;
+        if (bot.mPresses >= AutoplayBot::kPressesBeforeClose || !bot.Press(offer->adBtn.Get()))
+            bot.Press(offer->closeBtn.Get());
+        return true;
+    }
+    if (BigShopPanel* shop = OpenPanel<BigShopPanel>(*hud, "bigShopPanel")) {
+        if (!bot.ReadyToPress(shop->gameObject(), now)) return true;
+        const GameObject* cell = shop->sellItemList.empty() ? nullptr : shop->sellItemList.front().Get();
+        const GameObjContainer* parts = cell ? cell->GetComponent<GameObjContainer>() : nullptr;
+        if (!mBought && parts) {
+            const int pack = BigShopPanel::showID[0];
+            if (bot.Press(parts->GetGameObj(BigShopPanel::IsSmallPack(pack) ? kSmallBuy : kBigBuy))) {
+                mBought = true;
+                return true;
+            }
+        }
+        // The purchase closes the shop; a store that declined leaves it open for the close button.
+        bot.Press(shop->closeBtn.Get());
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayShop::OpenNowAndThen(AutoplayBot& bot, double now) {
+    MainMenu* hud = MainMenu::sInstance;
+    if (!hud || hud->IsShowedPanel()) return false;
+    if (mNextShop < 0.0) mNextShop = now + bot.Uniform(kMinShopGap, kMaxShopGap);
+    if (mNextRedeem < 0.0) mNextRedeem = now + bot.Uniform(kMinRedeemGap, kMaxRedeemGap);
+    if (now >= mNextShop) {
+        mNextShop = now + bot.Uniform(kMinShopGap, kMaxShopGap);
+        mBought = false;
+        return bot.Press(hud->bigShopBtn.Get());
+    }
+    const CoinCtrl* wallet = CoinCtrl::sInstance;
+    if (wallet && wallet->curCoinAmount <= 0 && wallet->watchAdAddCoinRemainCount > 0) {
+        if (mNextEmptyTap < 0.0) mNextEmptyTap = now + kEmptyPurseTapGap;
+        if (now >= mNextEmptyTap) {
+            mNextEmptyTap = -1.0;
+            if (const std::optional<Vector2> point = bot.PickDropBandPoint()) {
+                Input::Queue(PointerEvent{PointerEvent::Type::Click, *point, 0});
+                return true;
+            }
+        }
+    }
+    if (now >= mNextRedeem && GameMain::IsMoneyModel()) {
+        mNextRedeem = now + bot.Uniform(kMinRedeemGap, kMaxRedeemGap);
+        mLookedAtFruit = false;
+        return bot.Press(hud->redeemBtn.Get());
+    }
+    return false;
+}

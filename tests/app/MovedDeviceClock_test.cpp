@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/clock/DateTime.h"
+#include "platform/store/DataDirectory.h"
+#include "platform/store/PrefsEncoding.h"
+#include "platform/store/PrefsStore.h"
+#include "support/TempDirectory.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kFaketime = "/usr/bin/faketime";
+
+struct Day {
+    int loginDays = 0;
+    DateTime lastLogin;
+};
+
+Day ReadDay(const fs::path& dataDir) {
+    Day day;
+    EXPECT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(dataDir)));
+    day.loginDays = PrefsStore::GetInt("login_days", 0);
+    day.lastLogin = PrefsEncoding::GetTime("last_loginTime");
+    PrefsStore::Close();
+    return day;
+}
+
+int RunGame(const std::string& prefix, const fs::path& dataDir) {
+    const std::string command = prefix + " " + COINPUSHER_EXE + " --headless --frames 120 --seed 4 --data-dir " +
+                                dataDir.string() + " >/dev/null 2>&1 </dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The device clock really moved (only this process's wall clock; the time since boot runs on): three
+// days ahead or back between two starts on one machine gives no new game day and takes none back,
+// whether the time service answers or is offline.
+TEST(MovedDeviceClock, ThreeDaysEitherWayBetweenStartsChangeNoGameDay) {
+    if (!fs::exists(kFaketime)) GTEST_SKIP() << "faketime is not installed (scripts/setup installs it)";
+    struct Case {
+        const char* shift;
+        const char* service;
+    };
+    const Case cases[] = {{"+3d", "answer"}, {"-3d", "answer"}, {"+3d", "offline"}, {"-3d", "offline"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shift) + ", time service " + c.service);
+        TempDirectory dir;
+        const fs::path save = dir.Path() / "save";
+        const std::string service = std::string("COINPUSHER_TIME_SERVICE=") + c.service;
+        ASSERT_EQ(RunGame(service, save), 0);
+        const Day first = ReadDay(save);
+        ASSERT_EQ(first.loginDays, 1);
+
+        ASSERT_EQ(RunGame(service + " FAKETIME_DONT_FAKE_MONOTONIC=1 " + kFaketime + " -f " + c.shift, save), 0);
+        const Day second = ReadDay(save);
+        EXPECT_EQ(second.loginDays, 1) << "a moved device clock made a new game day";
+        const double hoursApart = (second.lastLogin - first.lastLogin).TotalSeconds() / 3600.0;
+        EXPECT_GE(hoursApart, 0.0);
+        EXPECT_LT(hoursApart, 1.0);
+    }
+}
+
+}  // namespace

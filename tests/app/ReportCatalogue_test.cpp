@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <map>
+#include <set>
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/store/DataDirectory.h"
+#include "platform/store/PrefsStore.h"
+#include "support/TempDirectory.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A few short seeded runs of the real game with the bot at the controls, each as another kind of player,
+// must between them send every report the maker's services read, each with the fields it is read by.
+namespace {
+
+// How a report field must read.
+struct Field {
+    enum class Kind { Empty, Exact, Number, Any } kind = Kind::Empty;
+    std::string value;
+
+    bool Matches(const json& line, const char* key) const {
+        if (!line.contains(key)) return kind == Kind::Empty;
+        const json& got = line[key];
+        const std::string text = got.is_string() ? got.get<std::string>() : got.dump();
+        switch (kind) {
+            case Kind::Empty: return text.empty();
+            case Kind::Exact: return text == value;
+            case Kind::Number:
+                return !text.empty() && text.find_first_not_of("-0123456789") == std::string::npos;
+            case Kind::Any: return true;
+        }
+        return false;
+    }
+};
+const Field kEmpty{};
+const Field kNumber{Field::Kind::Number, ""};
+const Field kAny{Field::Kind::Any, ""};
+Field Is(const char* value) { return {Field::Kind::Exact, value}; }
+
+// One row of the catalogue: which line it is and the fields it carries. A row with a reason is one these
+// runs cannot send; when it is sent all the same, its fields are still checked.
+struct Row {
+    std::string kind;  // "103", "105", "59", "19" or "af"
+    std::string code;
+    std::vector<std::pair<const char*, Field>> fields;
+    const char* reason = nullptr;
+};
+
+const char* const kSideGames = "the side games' screens are not on the board yet";
+const char* const kLuckyDraw = "the lucky-draw screen is not built yet";
+const char* const kMakerOnly = "only the maker's services on a phone start it";
+// Still open: the bot does not play these yet in the short runs (purchases, the coin offer, the redeem
+// panel's buttons, advert uses of the items, the day change of the returning player).
+const char* const kNotPlayedYet = "the short runs do not play it yet";
+
+Row R103(std::string code, Field object, Field entrance, Field tab, const char* reason = nullptr) {
+    return {"103",
+            std::move(code),
+            {{"statisticsObject", std::move(object)}, {"entrance", std::move(entrance)}, {"tabId", std::move(tab)}},
+            reason};
+}
+Row R105(std::string code, Field adid, const char* reason = nullptr) {
+    return {"105",
+            std::move(code),
+            {{"statisticsObject", kAny}, {"entrance", kNumber}, {"relatedObject", Is("50")}, {"adid", std::move(adid)}},
+            reason};
+}
+Row R59(std::string code, const char* result, Field position, const char* reason = nullptr) {
+    return {"59",
+            std::move(code),
+            {{"statisticsObject", kAny}, {"result", Is(result)}, {"position", std::move(position)}, {"orderType", Is("1")}},
+            reason};
+}
+Row Af(std::string type, const char* reason = nullptr) {
+    return {"af", std::move(type), {{"name", kEmpty}, {"value", kEmpty}}, reason};
+}
+
+std::vector<Row> Catalogue() {
+    return {
+        // Start-up and play time.
+        R103("push_enter", kNumber, kEmpty, kEmpty),
+        R103("push_coins_get", Is("4"), kEmpty, kEmpty),
+        R103("push_online", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        R103("next_time", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("second_day", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("level_nextday", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("money_nextday", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("video_nextday", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("vovirevo_recommand_push", kNumber, kEmpty, kEmpty, kMakerOnly),
+        R103("tarn_cashout", kEmpty, kEmpty, Is("1"), kMakerOnly),
+        // Board, main screen and power-ups.
+        R103("push_coins_cost", kEmpty, kEmpty, kEmpty),
+        R103("push_coins_get", Is("1"), kEmpty, kEmpty),
+        R103("push_coins_get", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_coins_get", Is("3"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_coins_reward", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_slot", kNumber, kEmpty, Is("1")),
+        R103("push_lv", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        // The level's rise carries the level as entrance and tab.
+        R103("push_lv", kEmpty, kNumber, kNumber, kNotPlayedYet),
+        R103("push_shake_click", kEmpty, kEmpty, kEmpty),
+        R103("push_wall_click", kEmpty, kEmpty, kEmpty),
+        R103("push_shake_buy", Is("1"), kEmpty, kEmpty),
+        R103("push_shake_buy", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_wall_buy", Is("1"), kEmpty, kEmpty),
+        R103("push_wall_buy", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_shake_get", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_wall_get", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_cashout_open", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("lhj_show", kEmpty, Is("1"), kEmpty, kLuckyDraw),
+        R103("lhj_show", kEmpty, Is("2"), kEmpty, kLuckyDraw),
+        R103("bonus_show", Is("1"), kEmpty, kEmpty),
+        R103("bonus_show", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
+        // Side games.
+        R103("push_key_get", kNumber, kEmpty, Is("1"), kSideGames),
+        R103("push_key_get", kNumber, kEmpty, Is("2"), kSideGames),
+        R103("push_key_get", kNumber, kEmpty, Is("3"), kSideGames),
+        R103("push_key_get", kNumber, kEmpty, Is("4"), kSideGames),
+        R103("push_key_get", kNumber, kEmpty, Is("7"), kSideGames),
+        R103("push_chest_open", kNumber, kEmpty, kEmpty, kSideGames),
+        R103("push_mole_play", kEmpty, kEmpty, kEmpty, kSideGames),
+        R103("push_mole_get", kEmpty, kEmpty, kEmpty, kSideGames),
+        R103("push_mole_ad", kEmpty, kEmpty, kEmpty, kSideGames),
+        R103("push_mole_box", kNumber, kEmpty, kEmpty, kSideGames),
+        R103("push_egg_play", kEmpty, kEmpty, kEmpty, kSideGames),
+        R103("push_egg_ad", kEmpty, kEmpty, kEmpty, kSideGames),
+        // Lucky draw and product prizes.
+        R103("ggk_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
+        R103("ggk_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
+        R103("zzp_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
+        R103("zzp_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
+        R103("lhj_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
+        R103("lhj_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
+        R103("spin", Is("1"), kEmpty, kEmpty),
+        R103("spin", Is("2"), kEmpty, kEmpty),
+        R103("checkin", kNumber, kEmpty, kEmpty),
+        R103("mission", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        R103("IPhone_puzzle", kNumber, kEmpty, kEmpty),
+        R103("AirPods_puzzle", kNumber, kEmpty, kEmpty),
+        // Money and shop.
+        R103("push_cashout_click", Is("1"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_cashout_click", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_cashout_click", Is("3"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_cashout_click", Is("4"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_shop_buy", kNumber, kEmpty, Is("5"), kNotPlayedYet),
+        R103("item_pay_buy", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_nickels_click", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_nickels_buy", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_nickels_get", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        // Adverts.
+        R105("ad_requst", kEmpty),
+        R105("ad_requst_re", Is("1")),
+        R105("ad_requst_re", Is("-1"), kNotPlayedYet),
+        R105("f000", kEmpty),
+        R105("a000", kEmpty, "the bot watches adverts to their end and never taps them"),
+        // Purchases.
+        R59("j005", "0", kEmpty, kNotPlayedYet),
+        R59("j005", "1", kAny, kNotPlayedYet),
+        R59("p001", "1", kEmpty, kNotPlayedYet),
+        // Attribution.
+        Af("next_day", kNotPlayedYet),
+        Af("level_3", kNotPlayedYet),
+        Af("level_5", kNotPlayedYet),
+        Af("tarn_ad_15"),
+        Af("tarn_ad_45", kNotPlayedYet),
+        Af("self_buy", kNotPlayedYet),
+        // The new-user report, for a new and for a returning player.
+        {"19", "new", {{"isNewUser", Is("true")}, {"channel", Is("200")}}},
+        {"19", "returning", {{"isNewUser", Is("false")}, {"channel", Is("200")}}},
+    };
+}
+
+// The catalogue's name of a logged line: its kind and the code it is filed under.
+std::pair<std::string, std::string> KindAndCode(const json& line) {
+    if (line.value("kind", "") == "af") return {"af", line.value("eventType", "")};
+    const int protocol = line.value("protocol", 0);
+    if (protocol == 19) return {"19", line.value("isNewUser", false) ? "new" : "returning"};
+    return {std::to_string(protocol), line.value("operationCode", "")};
+}
+
+bool RowMatches(const Row& row, const json& line) {
+    if (KindAndCode(line) != std::pair{row.kind, row.code}) return false;
+    for (const auto& [key, field] : row.fields)
+        if (!field.Matches(line, key)) return false;
+    return true;
+}
+
+std::string RowName(const Row& row) {
+    std::string name = row.kind + " " + row.code;
+    for (const auto& [key, field] : row.fields)
+        if (field.kind == Field::Kind::Exact) name += std::string(" ") + key + "=" + field.value;
+    return name;
+}
+
+// A stored player to start from (the keys as the game keeps them).
+using Save = std::map<std::string, int>;
+
+struct PlayerRun {
+    std::string name;
+    Save save;
+    std::string args;
+    const char* userType = nullptr;
+    // A second start on the same save, this many hours later (a player back after days away).
+    double comeBackHours = -1.0;
+};
+
+void WriteSave(const fs::path& dataDir, const Save& save) {
+    if (save.empty()) return;
+    ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(dataDir)));
+    for (const auto& [key, value] : save) PrefsStore::SetInt(key, value);
+    PrefsStore::Close();
+}
+
+int Start(const fs::path& dataDir, const std::string& args, const char* userType) {
+    std::string command = std::string(COINPUSHER_EXE) + " --headless --autoplay --data-dir " + dataDir.string() +
+                          " " + args + " >>" + dataDir.string() + ".out 2>&1 </dev/null";
+    if (userType) command = std::string("COINPUSHER_ATTRIBUTION_USER_TYPE=") + userType + " " + command;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<json> Reports(const fs::path& dataDir) {
+    std::vector<json> lines;
+    std::ifstream in(dataDir / "analytics.jsonl");
+    for (std::string text; std::getline(in, text);) {
+        json line = json::parse(text, nullptr, false);
+        if (line.is_object()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
+    TempDirectory dir;
+    // "lhj_life_play_count" 29 with a chance waiting: the next board spin is the jackpot, so the board level
+    // rises early in the run.
+    std::vector<PlayerRun> runs = {
+        // A new player who soon runs low on coins and is refilled by the timer.
+        {"new", {}, "--seconds 150 --seed 3"},
+        // An ordinary player on the first day, four board levels in, the jackpot next: level 5.
+        {"ordinary",
+         {{"coin_user_level", 4}, {"lhj_life_play_count", 29}, {"lhj_can_play_count", 1}, {"ad_play_counts", 44}},
+         "--seconds 120 --seed 5"},
+        // A money user, two board levels in with the jackpot next (level 3 and the forced prize screen),
+        // fourteen adverts watched so far.
+        {"money",
+         {{"coin_user_level", 2}, {"lhj_life_play_count", 29}, {"lhj_can_play_count", 1}, {"ad_play_counts", 14}},
+         "--seconds 150 --seed 9",
+         "3"},
+        // A player who paid once and watched adverts, back after two days away.
+        {"away",
+         {{"coin_user_level", 3}, {"user_has_pay_goods", 1}, {"ad_play_counts", 10}},
+         "--seconds 60 --seed 4",
+         nullptr,
+         48.0},
+    };
+    std::vector<std::future<int>> running;
+    for (const PlayerRun& run : runs) {
+        const fs::path data = dir.Path() / run.name;
+        WriteSave(data, run.save);
+        running.push_back(std::async(std::launch::async, [run, data] {
+            int code = Start(data, run.args, run.userType);
+            if (code == 0 && run.comeBackHours >= 0.0)
+                code = Start(data, run.args + " --away-hours " + std::to_string(run.comeBackHours), run.userType);
+            return code;
+        }));
+    }
+    std::vector<json> lines;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        ASSERT_EQ(running[i].get(), 0) << runs[i].name << " run failed, see " << (dir.Path() / runs[i].name) << ".out";
+        for (json& line : Reports(dir.Path() / runs[i].name)) lines.push_back(std::move(line));
+    }
+
+    const std::vector<Row> catalogue = Catalogue();
+    std::string neverSent, wrongFields;
+    for (const Row& row : catalogue) {
+        const bool sent = std::any_of(lines.begin(), lines.end(), [&row](const json& l) { return RowMatches(row, l); });
+        if (!sent && !row.reason) neverSent += "  " + RowName(row) + "\n";
+    }
+    // A line filed under a catalogue code must match one of that code's rows.
+    std::set<std::string> reported;
+    for (const json& line : lines) {
+        const auto [kind, code] = KindAndCode(line);
+        if (kind != "103" && kind != "105" && kind != "59" && kind != "19" && kind != "af") continue;
+        bool known = false, matched = false;
+        for (const Row& row : catalogue) {
+            if (row.kind != kind || row.code != code) continue;
+            known = true;
+            matched = matched || RowMatches(row, line);
+        }
+        const std::string text = kind + " " + code + ": " + line.dump();
+        if (!matched && reported.insert(kind + " " + code).second)
+            wrongFields += "  " + (known ? text : "not in the catalogue, " + text) + "\n";
+    }
+    EXPECT_EQ(neverSent, "") << "never sent:\n" << neverSent;
+    EXPECT_EQ(wrongFields, "") << "sent with other fields than the catalogue's:\n" << wrongFields;
+}
+
+}  // namespace
