@@ -116,6 +116,7 @@ std::vector<PreCoinData> SaveManager::LoadPresetFile(const std::string& file) {
 void SaveManager::Awake() {
     savedCoins.clear();
     dirty = false;
+    restored = false;
     Invoke([this] { SaveTick(); }, FIRST_SAVE_DELAY);
     if (Engine* engine = Engine::Current())
         physicsHookId = engine->AddHook(Engine::Phase::Physics, [this] { SaveIfChanged(); });
@@ -155,6 +156,12 @@ void SaveManager::Remove(const CoinData& record) {
 }
 
 void SaveManager::saveCoinData() {
+    // Until the saved board is back, the map holds only what came since (a tap in the scene's first
+    // frame drops a coin before the board's Start): writing it would replace the whole board with it.
+    if (!restored) {
+        dirty = true;
+        return;
+    }
     // On failure the key keeps its last good value and the next write tries again.
     dirty = !PrefsStoreSerializer::Save(StorageKey(), savedCoins);
 }
@@ -174,9 +181,12 @@ Transform* SaveManager::PlayField() const {
 // be read, or counters damaged on their own, must not keep pieces counted (and rewards reserved) that are
 // not on the board.
 void SaveManager::loadSavedCoinData() {
+    // Pieces dropped before the board was rebuilt are on the table already and stay in the save.
+    CoinSaveMap early = std::move(savedCoins);
+    savedCoins.clear();
     if (PrefsStore::HasKey(StorageKey())) {
         std::optional<CoinSaveMap> loaded = PrefsStoreSerializer::Load<CoinSaveMap>(StorageKey());
-        savedCoins = loaded ? std::move(*loaded) : CoinSaveMap{};
+        if (loaded) savedCoins = std::move(*loaded);
     }
     // The map's key is the piece's identity; a record stored without it takes it back.
     for (auto& [key, record] : savedCoins)
@@ -200,6 +210,12 @@ void SaveManager::loadSavedCoinData() {
             if (RestoreRecord(*resources, record)) laid.emplace_back(record.coinID, record.rewardID);
         }
     }
+    for (auto& [key, record] : early) {
+        if (!savedCoins.emplace(key, record).second) continue;
+        laid.emplace_back(record.coinID, record.rewardID);
+        dirty = true;
+    }
+    restored = true;
     if (CoinCtrl* wallet = CoinCtrl::sInstance) wallet->RecountCourt(laid);
 }
 

@@ -68,5 +68,7 @@ private:
     void PlacePrePiece(const NormalResCtrl& resources, int coinID, Vector3 position, Quaternion rotation);
 
     bool dirty = false;
+    // The saved board has been read back; nothing is written before that.
+    bool restored = false;
     int physicsHookId = 0;
 };

@@ -13,6 +13,9 @@ namespace {
 
 class SaveManagerTest : public ::testing::Test {
 protected:
+    // The board's start reads the (empty) save first; nothing is written before that.
+    SaveManagerTest() { board.save->loadSavedCoinData(); }
+
     // Starts a fresh board scene on what the store holds now, as the next start of the game does.
     void RestartBoard() {
         PrefsStore::CommitFrame();
@@ -172,7 +175,10 @@ TEST_F(SaveManagerTest, ASavedPieceWithoutTemplateStopsTheStartAndKeepsTheSave) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameMain::ClearStartupFailure();
-        board.save->ClearAll();
+        // Each case starts on an empty board read at its start (a stopped start writes nothing more).
+        PrefsStore::DeleteKey(SaveManager::StorageKey());
+        RestartBoard();
+        board.save->loadSavedCoinData();
         CoinData ghost = FullRecord();
         ghost.coinID = c.coinID;
         board.save->addCoin(ghost);

@@ -9,6 +9,8 @@
 
 #include "app/GameApp.h"
 #include "board/CoinManager.h"
+#include "board/CoinSpawner.h"
+#include "board/SaveManager.h"
 #include "economy/CoinCtrl.h"
 #include "luckydraw/GGKPanel.h"
 #include "luckydraw/KeyDef.h"
@@ -29,9 +31,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/Camera.h"
 #include "platform/render/WritableTexture.h"
 #include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/PrefsStoreSerializer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -186,6 +190,43 @@ TEST_F(LuckyDrawScene, OpensOnTheScratchCardsAndGoesHomeWithTheBoardAsItWas) {
     EXPECT_EQ(CoinCtrl::sInstance->curCoinAmount, coins);
     EXPECT_EQ(CoinCtrl::sInstance->userLevel, level);
     EXPECT_EQ(PrefsStore::GetString("Main_CoinSaveData", ""), board);
+}
+
+// A tap in the board's first frames back drops its coin before the saved board is rebuilt; the save
+// written for that tap used to hold the new coin alone, and the board came back with one piece.
+TEST_F(LuckyDrawScene, ATapAsTheBoardComesBackKeepsEveryPieceAndAddsTheCoin) {
+    const CoinSpawner& spawner = *CoinManager::sInstance->coinSpawner;
+    const Vector3 drop = spawner.transform()->position();
+    const Vector3 above = Camera::main()->WorldToScreenPoint({drop.x - spawner.offsetWidth * 0.5f, drop.y, drop.z});
+    const std::optional<CoinSaveMap> before = PrefsStoreSerializer::Load<CoinSaveMap>(SaveManager::StorageKey());
+    ASSERT_TRUE(before && !before->empty());
+
+    EnterLuckyDraw();
+    for (PointerEvent::Type type : {PointerEvent::Type::Down, PointerEvent::Type::Up, PointerEvent::Type::Click})
+        Input::Queue(PointerEvent{type, Centre(menu().homeBtn->gameObject()), 0});
+    ASSERT_TRUE(StepUntil([] { return SceneManager::GetActiveScene().name != "LuckyDrawScene"; }, 120));
+    // A finger tapping away from the first frame on, as soon as the table takes taps.
+    const int coins = CoinCtrl::sInstance->curCoinAmount;
+    for (int frame = 0; frame < 6 && CoinCtrl::sInstance->curCoinAmount == coins; ++frame) {
+        Input::Queue(PointerEvent{PointerEvent::Type::Click, {above.x, above.y}, 0});
+        Step();
+    }
+    ASSERT_EQ(CoinCtrl::sInstance->curCoinAmount, coins - 1);
+    Step(2);
+
+    const std::optional<CoinSaveMap> after = PrefsStoreSerializer::Load<CoinSaveMap>(SaveManager::StorageKey());
+    ASSERT_TRUE(after);
+    for (const auto& [id, record] : *before)
+        EXPECT_EQ(after->count(id), 1u) << "piece " << id << " (coin id " << record.coinID << ") left the save";
+    EXPECT_EQ(after->size(), before->size() + 1);
+    // The court counts what the save holds.
+    std::vector<int> saved(CoinCtrl::sInstance->useCoinAmount.size(), 0);
+    for (const auto& [id, record] : *after)
+        if (record.coinID >= 1 && record.coinID <= static_cast<int>(saved.size())) ++saved[record.coinID - 1];
+    EXPECT_EQ(CoinCtrl::sInstance->useCoinAmount, saved);
+
+    Restart();
+    EXPECT_EQ(PrefsStoreSerializer::Load<CoinSaveMap>(SaveManager::StorageKey())->size(), after->size());
 }
 
 TEST_F(LuckyDrawScene, TheBoardsInvitationComesThreeTimesARunAndOpensTheScreen) {
