@@ -129,8 +129,11 @@ bool AutoplayBot::Press(const Button* button) {
 bool AutoplayBot::ReadyToPress(const GameObject* panel, double now) {
     const int id = panel->instanceId();
     if (id != mSeenId) {
+        // A panel the game opened over this one (a level-up) took presses of its own; a new reading
+        // starts the count over.
         mSeenId = id;
         mSeenSince = now;
+        mPresses = 0;
     }
     if (now - mSeenSince < kPanelReadSeconds) return false;
     // One press per reading: the next waits until the panel has answered it.

@@ -92,6 +92,37 @@ void BoardSummary::WatchMachine() {
     if (machine) mSpinsOfMachine = machine->spinsByResult();
 }
 
+void BoardSummary::WatchBoard() {
+    const CoinManager* board = CoinManager::sInstance;
+    const int id = board ? board->instanceId() : 0;
+    if (id != mCountingBoardId) {
+        mPiecesOfGoneBoards.won += mPiecesOfBoard.won;
+        mPiecesOfGoneBoards.lost += mPiecesOfBoard.lost;
+        mPiecesOfGoneBoards.rescued += mPiecesOfBoard.rescued;
+        mPiecesOfBoard = {};
+        mCountingBoardId = id;
+    }
+    if (board) mPiecesOfBoard = {board->piecesWon, board->piecesLost, board->piecesRescued};
+}
+
+BoardSummary::PieceCounts BoardSummary::PiecesSoFar() const {
+    PieceCounts total = mPiecesOfGoneBoards;
+    PieceCounts current = mPiecesOfBoard;
+    // The board may have counted more since the last frame, or be a new one not seen yet.
+    if (const CoinManager* board = CoinManager::sInstance) {
+        if (board->instanceId() != mCountingBoardId) {
+            total.won += current.won;
+            total.lost += current.lost;
+            total.rescued += current.rescued;
+        }
+        current = {board->piecesWon, board->piecesLost, board->piecesRescued};
+    }
+    total.won += current.won;
+    total.lost += current.lost;
+    total.rescued += current.rescued;
+    return total;
+}
+
 std::map<int, int> BoardSummary::spinsByResult() const {
     std::map<int, int> spins = mSpinsOfGoneMachines;
     for (const auto& [result, count] : mSpinsOfMachine)
@@ -104,6 +135,7 @@ void BoardSummary::AfterFrame() {
     CoinCtrl* economy = CoinCtrl::sInstance;
     if (economy) WatchEconomy(*economy);
     WatchMachine();
+    WatchBoard();
     GameObject* field = board ? board->coinPlayField.Get() : nullptr;
     if (!field || !economy) return;
     // A scene is built at the end of a frame and starts in the next: the board counts from then.
@@ -192,11 +224,11 @@ void BoardSummary::ReportFirstMismatch(const CoinCtrl& economy) const {
 void BoardSummary::Write(nlohmann::ordered_json& summary, int taps) const {
     summary["taps"] = taps;
     const CoinCtrl* economy = CoinCtrl::sInstance;
-    const CoinManager* board = CoinManager::sInstance;
     summary["coins"] = economy ? economy->curCoinAmount : 0;
     summary["pieces_on_board"] = mPiecesOnBoard;
-    summary["pieces_won"] = board ? board->piecesWon : 0;
-    summary["pieces_lost"] = board ? board->piecesLost : 0;
+    const PieceCounts pieces = PiecesSoFar();
+    summary["pieces_won"] = pieces.won;
+    summary["pieces_lost"] = pieces.lost;
     const std::map<int, int> spins = spinsByResult();
     int spinCount = 0;
     nlohmann::ordered_json results = nlohmann::ordered_json::object();
@@ -223,7 +255,7 @@ void BoardSummary::Write(nlohmann::ordered_json& summary, int taps) const {
     summary["below_table"] = belowTable();
     summary["table_dips"] = tableDips();
     summary["hung_pieces"] = hungPieces();
-    summary["table_rescues"] = board ? board->piecesRescued : 0;
+    summary["table_rescues"] = pieces.rescued;
     summary["court_mismatch"] = mMismatchFrames;
 }
 

@@ -69,6 +69,7 @@ private:
     void ReportFirstMismatch(const CoinCtrl& economy) const;
     void WatchEconomy(const CoinCtrl& economy);
     void WatchMachine();
+    void WatchBoard();
     void WatchEdge(const Transform& piece, int coinId);
 
     // A piece past an edge: since when (game seconds) and at what height it went past, and whether it
@@ -104,6 +105,17 @@ private:
     std::map<int, int> mSpinsOfGoneMachines;
     std::map<int, int> mSpinsOfMachine;  // as last seen on the current machine
     int mMachineId = 0;
+    // Pieces won, lost and put back on the table, by boards already taken down (every scene change
+    // builds a new board that counts from zero) and as last seen on the current one.
+    struct PieceCounts {
+        int won = 0;
+        int lost = 0;
+        int rescued = 0;
+    };
+    PieceCounts PiecesSoFar() const;
+    PieceCounts mPiecesOfGoneBoards;
+    PieceCounts mPiecesOfBoard;
+    int mCountingBoardId = 0;
     std::filesystem::path mReportFile;
     std::uintmax_t mReportsFrom = 0;
 };

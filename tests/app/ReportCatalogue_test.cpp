@@ -61,6 +61,8 @@ const char* const kMakerOnly = "only the maker's services on a phone start it";
 // Still open: the bot does not play these yet in the short runs (purchases, the coin offer, the redeem
 // panel's buttons, advert uses of the items, the day change of the returning player).
 const char* const kNotPlayedYet = "the short runs do not play it yet";
+// The prize wheel's field decides it: one short run sends it or not as the wheel falls.
+const char* const kDrawn = "only some fields of the prize wheel pay it";
 
 Row R103(std::string code, Field object, Field entrance, Field tab, const char* reason = nullptr) {
     return {"103",
@@ -145,7 +147,7 @@ std::vector<Row> Catalogue() {
         R103("checkin", kNumber, kEmpty, kEmpty),
         R103("mission", kNumber, kEmpty, kEmpty, kNotPlayedYet),
         R103("IPhone_puzzle", kNumber, kEmpty, kEmpty),
-        R103("AirPods_puzzle", kNumber, kEmpty, kEmpty),
+        R103("AirPods_puzzle", kNumber, kEmpty, kEmpty, kDrawn),
         // Money and shop.
         R103("push_cashout_click", Is("1"), kEmpty, kEmpty, kNotPlayedYet),
         R103("push_cashout_click", Is("2"), kEmpty, kEmpty, kNotPlayedYet),

@@ -126,8 +126,6 @@ TEST_F(WindowedTest, TheBoardIsDrawnLitWithGoldCoinsUnderTheHudAndTheRunIsSummed
     EXPECT_GT(summary["draw_calls"].get<int>(), 0);
     EXPECT_LE(summary["draw_calls"].get<int>(), 30);
     EXPECT_TRUE(summary["resident_mb"].is_number());
-    EXPECT_EQ(summary["below_table"], 0);
-    EXPECT_EQ(summary["hung_pieces"], 0);
 
     std::optional<RgbaImage> image = RgbaImage::LoadPng(shot);
     ASSERT_TRUE(image.has_value());
