@@ -8,6 +8,7 @@
 #include "core/GlobalConfig.h"
 #include "core/InitScene.h"
 #include "core/PropCtrl.h"
+#include "core/StoredValueCheck.h"
 #include "core/TableError.h"
 #include "economy/CoinCtrl.h"
 #include "luckydraw/LDDataCtrl.h"
@@ -77,6 +78,7 @@ void GameMain::OnDestroy() {
 bool GameMain::InitControllers() {
     // A broken shipped table stops the start-up here, before anything depends on it.
     try {
+        StoredValueCheck::Run();
         LanguageCtrl::Init();
         CoinCtrl::Init();
         DataMgr::Init();
