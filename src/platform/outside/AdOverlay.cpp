@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/outside/OverlayWidgets.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -13,39 +14,7 @@
 
 namespace {
 
-GameObject* MakeWidget(const char* name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
-                       Vector2 sizeDelta, Vector2 position = {}) {
-    GameObject* object = GameObject::Create(name, parent->transform());
-    RectTransform* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->sizeDelta = sizeDelta;
-    rect->anchoredPosition = position;
-    return object;
-}
-
-// A widget centred on its parent, placed by its offset from the centre.
-GameObject* MakeCentred(const char* name, GameObject* parent, Vector2 size, Vector2 position) {
-    return MakeWidget(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
-}
-
-Image* AddImage(GameObject* object, const char* sprite, Color color = Color::White()) {
-    Image* image = object->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->color = color;
-    // Pictures on the card are decoration: taps fall through to the card, which is the advert.
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* AddText(GameObject* object, std::string value, float size, Color color = Color::White()) {
-    Text* text = object->AddComponent<Text>();
-    text->SetText(std::move(value));
-    text->fontSize = size;
-    text->alignment = TextAnchor::MiddleCenter;
-    text->color = color;
-    text->raycastTarget = false;
-    return text;
-}
+using namespace OverlayWidgets;
 
 // The house advert: a fruit game's poster, its pitch and a play button.
 void BuildCard(GameObject* backdrop, const std::function<void()>& onAdvertTap) {
