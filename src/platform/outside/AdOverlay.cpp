@@ -7,7 +7,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/outside/OverlayWidgets.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -50,17 +49,14 @@ void BuildCard(GameObject* backdrop, const std::function<void()>& onAdvertTap) {
 
 AdOverlay::AdOverlay(bool rewarded, std::function<void()> onClose, std::function<void()> onAdvertTap)
     : mRewarded(rewarded) {
-    GameObject* root = GameObject::Create(kObjectName);
-    if (!root) return;
     // An advert stays up through a scene change, as the network's own screen would.
-    Object::DontDestroyOnLoad(root);
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    GameObject* root = MakeRoot(kObjectName, kSortingOrder);
+    if (!root) return;
     mRoot = Handle<GameObject>(root);
 
     // The backdrop fills the canvas and takes every tap that misses the close button, so nothing of the
     // game underneath reacts while the advert plays.
-    GameObject* backdrop = MakeWidget("Backdrop", root, {0, 0}, {1, 1}, {0, 0});
-    backdrop->AddComponent<Image>()->color = Color{0.04f, 0.05f, 0.11f, 0.97f};
+    GameObject* backdrop = MakeBackdrop(root, Color{0.04f, 0.05f, 0.11f, 0.97f});
     backdrop->AddComponent<Button>()->onClick.AddListener(onAdvertTap);
 
     BuildCard(backdrop, onAdvertTap);

@@ -3,11 +3,28 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 
 namespace OverlayWidgets {
+
+GameObject* MakeRoot(const char* name, int sortingOrder) {
+    GameObject* root = GameObject::Create(name);
+    if (!root) return nullptr;
+    Object::DontDestroyOnLoad(root);
+    root->AddComponent<Canvas>()->sortingOrder = sortingOrder;
+    return root;
+}
+
+GameObject* MakeBackdrop(GameObject* root, Color color) {
+    GameObject* backdrop = MakeWidget("Backdrop", root, {0, 0}, {1, 1}, {0, 0});
+    Image* image = backdrop->AddComponent<Image>();
+    image->color = color;
+    image->raycastTarget = true;
+    return backdrop;
+}
 
 GameObject* MakeWidget(const char* name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
                        Vector2 position) {

@@ -13,6 +13,11 @@ class Text;
 // confirmation): plain widgets made in code, so they exist in headless runs too and tests can press them.
 namespace OverlayWidgets {
 
+// The root of a screen over the game: its own canvas at sortingOrder, kept through scene changes (a
+// service's own screen stays up while the game changes scene); nullptr when no scene can hold it.
+GameObject* MakeRoot(const char* name, int sortingOrder);
+// A backdrop filling the root in color; it takes every tap that misses what lies on it.
+GameObject* MakeBackdrop(GameObject* root, Color color);
 // A widget under parent, anchored between anchorMin and anchorMax.
 GameObject* MakeWidget(const char* name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
                        Vector2 position = {});

@@ -6,7 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/outside/OverlayWidgets.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Text.h"
 
@@ -32,18 +31,11 @@ Button* MakeButton(const char* name, GameObject* sheet, const char* sprite, cons
 
 StoreSheetOverlay::StoreSheetOverlay(const StorePurchaseSheet& sheet, std::function<void()> onConfirm,
                                      std::function<void()> onCancel) {
-    GameObject* root = GameObject::Create(kObjectName);
+    GameObject* root = MakeRoot(kObjectName, kSortingOrder);
     if (!root) return;
-    // The store's sheet stays up through a scene change, as the phone's own screen would.
-    Object::DontDestroyOnLoad(root);
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
     mRoot = Handle<GameObject>(root);
-
-    // The backdrop takes every tap that misses the sheet's buttons, and does nothing with it.
-    GameObject* backdrop = MakeWidget("Backdrop", root, {0, 0}, {1, 1}, {0, 0});
-    Image* dim = backdrop->AddComponent<Image>();
-    dim->color = Color{0.0f, 0.0f, 0.0f, 0.6f};
-    dim->raycastTarget = true;
+    // The game dimmed behind; a tap beside the sheet's buttons does nothing.
+    GameObject* backdrop = MakeBackdrop(root, Color{0.0f, 0.0f, 0.0f, 0.6f});
 
     GameObject* panel = MakeWidget("Sheet", backdrop, {0, 0}, {1, 0}, {-40, 640}, {0, 340});
     Image* card = panel->AddComponent<Image>();
