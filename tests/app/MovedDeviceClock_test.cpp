@@ -38,6 +38,12 @@ int RunGame(const std::string& prefix, const fs::path& dataDir, const std::strin
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The first start of a new save; its game day after it (a failed start reads as no day).
+Day FirstStart(const std::string& prefix, const fs::path& dataDir) {
+    if (RunGame(prefix, dataDir) != 0) return {};
+    return ReadDay(dataDir);
+}
+
 // The device clock really moved (only this process's wall clock; the time since boot runs on): three
 // days ahead or back between two starts on one machine gives no new game day and takes none back,
 // whether the time service answers or is offline.
@@ -53,8 +59,7 @@ TEST(MovedDeviceClock, ThreeDaysEitherWayBetweenStartsChangeNoGameDay) {
         TempDirectory dir;
         const fs::path save = dir.Path() / "save";
         const std::string service = std::string("COINPUSHER_TIME_SERVICE=") + c.service;
-        ASSERT_EQ(RunGame(service, save), 0);
-        const Day first = ReadDay(save);
+        const Day first = FirstStart(service, save);
         ASSERT_EQ(first.loginDays, 1);
 
         ASSERT_EQ(RunGame(service + " FAKETIME_DONT_FAKE_MONOTONIC=1 " + kFaketime + " -f " + c.shift, save), 0);
@@ -90,8 +95,7 @@ TEST(MovedDeviceClock, TimeAwayBeginsANewGameDay) {
         TempDirectory dir;
         const fs::path save = dir.Path() / "save";
         const std::string service = std::string("COINPUSHER_TIME_SERVICE=") + c.service;
-        ASSERT_EQ(RunGame(service, save), 0);
-        const Day first = ReadDay(save);
+        const Day first = FirstStart(service, save);
         ASSERT_EQ(first.loginDays, 1);
         // Offers used up on the first day.
         ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(save)));
