@@ -137,7 +137,8 @@ TEST_P(EveryScreen, EveryTextStandsOutFromThePictureItIsWrittenOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreen,
-                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene"));
+                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene",
+                                           "ProductReward"));
 
 // Every scene shows the game's messages (a purchase that failed, a link the machine cannot open) in a
 // box of its own, in front of the screen, and the box's close button puts the screen back.
