@@ -47,14 +47,7 @@ const std::set<std::string> kStillBeingBuilt = {
     "MainMenu/Panels/HitMousePanel/Panel/ScoreBar/ScoreText",
     "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/AdBtn/Label",
     "MainMenu/Panels/LockThemePanel/Panel/Lock/Word",
-    "MainMenu/Panels/NormalMenuPanel/Panel/KeyBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/LDBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/ModelBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/PuzzleBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/SettingBtn/Label",
-    "MainMenu/Panels/NormalMenuPanel/Panel/ShopBtn/Label",
     "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/Score",
-    "MainMenu/Panels/NormalMenuPanel/Panel/NextTheme/Need",
 };
 
 std::string AssetsDir() {
