@@ -8,6 +8,7 @@
 #include "core/GlobalConfig.h"
 #include "core/InitScene.h"
 #include "core/PropCtrl.h"
+#include "core/SaveWatch.h"
 #include "core/StoredValueCheck.h"
 #include "core/TableError.h"
 #include "economy/CoinCtrl.h"
@@ -67,6 +68,7 @@ void GameMain::Awake() {
     DontDestroyOnLoad(gameObject());
 
     if (!InitControllers()) return;
+    gameObject()->AddComponent<SaveWatch>();
     InitSDK();
     StartRoutine(IDayCheck());
 }
