@@ -28,6 +28,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Threads that share a physics step; 0 leaves it to the physics world (see PhysicsSettings::threads).
+constexpr const char* kPhysicsThreads = "PHYSICS_THREADS";
+
+}  // namespace
+
 GameApp::GameApp(Options options) : mOptions(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -71,6 +78,7 @@ bool GameApp::Boot() {
     OutsideServices::DeclareSettings();
     AdsHelper::DeclareSettings();
     TimeServiceSimulator::DeclareSettings();
+    Settings::Declare(kPhysicsThreads, 0);
     Settings::Load(mDataDir);
 
     if (!PrefsStore::OpenFile(DataDirectory::StoreFile(mDataDir))) {
@@ -94,7 +102,9 @@ bool GameApp::Boot() {
 
     AudioDevice::Start(mOptions.headless);
     mEngine = std::make_unique<Engine>(Engine::Settings{mOptions.assetsDir});
-    mPhysics = PhysicsWorld::Attach(*mEngine);
+    PhysicsSettings physics;
+    physics.threads = mOptions.physicsThreads > 0 ? mOptions.physicsThreads : Settings::GetInt(kPhysicsThreads, 0);
+    mPhysics = PhysicsWorld::Attach(*mEngine, physics);
     WorldPointer::Install();
     RegisterGameComponents(mEngine->registry());
     OutsideServices::Configure(mDataDir);

@@ -27,6 +27,9 @@ public:
         bool simulatedClock = true;
         // With the simulated clock: the clock starts this long after now (a player back from time away).
         double awaySeconds = 0.0;
+        // Threads that share a physics step (0: the PHYSICS_THREADS setting, which defaults to the CPUs
+        // this process may use).
+        int physicsThreads = 0;
     };
 
     explicit GameApp(Options options);

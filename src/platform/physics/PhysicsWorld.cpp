@@ -134,6 +134,19 @@ PhysicsWorld::~PhysicsWorld() {
     if (sCurrent == this) sCurrent = nullptr;
 }
 
+int PhysicsWorld::threads() const {
+    return mWorkers->threads();
+}
+
+void PhysicsWorld::OwnFactors(const btRigidBody& body, btVector3& linear, btVector3& angular) const {
+    if (mSettling) {
+        mSettling->OwnFactors(body, linear, angular);
+        return;
+    }
+    linear = body.getLinearFactor();
+    angular = body.getAngularFactor();
+}
+
 void PhysicsWorld::Adopt(GameObject& object) {
     if (!object.activeInHierarchy()) return;
     for (Collider* collider : object.GetComponents<Collider>()) {
