@@ -17,6 +17,7 @@
 // which must stay 0. BM_SummaryCheck times the autoplay summary's per-frame board check with N pieces.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,8 +25,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/BoardSummary.h"
 #include "app/GameApp.h"
@@ -101,9 +100,10 @@ public:
         for (int i = 0; live < mTarget; ++i, ++live) {
             const int layer = i / 63, cell = i % 63;
             const float shift = layer % 2 ? 0.15f : 0.0f;
-            const Vector3 local{-1.45f + 0.31f * static_cast<float>(cell % 7) + shift + mShift * (Jitter() - 0.5f),
-                                -1.3f + 0.31f * static_cast<float>(cell / 7) + shift + mShift * (Jitter() - 0.5f),
-                                0.03f + 0.06f * static_cast<float>(layer)};
+            const Vector3 local{
+                -1.45f + 0.31f * static_cast<float>(cell % 7) + shift + mShift * (Jitter() - 0.5f),
+                -1.3f + 0.31f * static_cast<float>(cell / 7) + shift + mShift * (Jitter() - 0.5f),
+                0.03f + 0.06f * static_cast<float>(layer)};
             Place(local);
         }
     }
@@ -143,7 +143,8 @@ public:
     // Where the pusher stands `frames` frames from now (its stroke, as Pusher::MoveOneFrame runs it).
     btVector3 PusherAhead(int frames) const {
         const Pusher& pusher = *CoinManager::sInstance->pushBar.Get();
-        const float a = (pusher.timeTracker + static_cast<float>(frames) * Pusher::kTrackerStep) * pusher.moveSpeed;
+        const float a =
+            (pusher.timeTracker + static_cast<float>(frames) * Pusher::kTrackerStep) * pusher.moveSpeed;
         const float m = a - 2.0f * std::floor(a * 0.5f);
         const float f = m <= 1.0f ? m : 2.0f - m;
         Vector3 point = pusher.originalPosition;
@@ -193,9 +194,9 @@ public:
             const btRigidBody* src = btRigidBody::upcast(objects[i]);
             if (!src || !src->getBroadphaseHandle()) continue;
             const btScalar mass = src->getInvMass() > 0 ? 1 / src->getInvMass() : 0;
-            btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr,
-                                                          const_cast<btCollisionShape*>(src->getCollisionShape()),
-                                                          mass > 0 ? src->getLocalInertia() : btVector3(0, 0, 0));
+            btRigidBody::btRigidBodyConstructionInfo info(
+                mass, nullptr, const_cast<btCollisionShape*>(src->getCollisionShape()),
+                mass > 0 ? src->getLocalInertia() : btVector3(0, 0, 0));
             info.m_startWorldTransform = src->getWorldTransform();
             info.m_friction = src->getFriction();
             info.m_restitution = src->getRestitution();
@@ -245,8 +246,9 @@ public:
     void RedropFallen() {
         for (btRigidBody* body : mPieces) {
             if (body->getWorldTransform().getOrigin().y() > -0.3f) continue;
-            body->setWorldTransform(btTransform(btQuaternion(btVector3(1, 0, 0), -1.5707963f),
-                                                btVector3(-0.8f + 1.6f * Jitter(), 0.5f, 2.4f * (Jitter() - 0.5f))));
+            body->setWorldTransform(
+                btTransform(btQuaternion(btVector3(1, 0, 0), -1.5707963f),
+                            btVector3(-0.8f + 1.6f * Jitter(), 0.5f, 2.4f * (Jitter() - 0.5f))));
             body->setLinearVelocity(btVector3(0, 0, 0));
             body->setAngularVelocity(btVector3(0, 0, 0));
             body->activate(true);

@@ -23,6 +23,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     auto* secondsOpt =
         app.add_option("--seconds", seconds, "Stop after N simulated seconds")->check(CLI::PositiveNumber);
     auto* seedOpt = app.add_option("--seed", seed, "Seed the random source for a repeatable run");
+    int threads = 0;
+    auto* threadsOpt =
+        app.add_option("--threads", threads, "Threads that share a physics step")->check(CLI::Range(1, 64));
     auto* dataOpt = app.add_option("--data-dir", dataDir, "Folder for saves, settings and logs");
     auto* assetsOpt =
         app.add_option("--assets", assetsDir, "Another assets folder")->check(CLI::ExistingDirectory);
@@ -43,9 +46,10 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         "simulate", "Play seeded autoplay games side by side and write timelines, a summary and plots");
     sim->add_option("--players", simulate.players, "Games to play")->check(CLI::PositiveNumber);
     sim->add_option("--hours", simulate.hours, "Simulated hours of each game")->check(CLI::PositiveNumber);
-    const std::map<std::string, SimulateOptions::Kind> kinds = {{"fresh", SimulateOptions::Kind::Fresh},
-                                                                {"money", SimulateOptions::Kind::Money},
-                                                                {"returning", SimulateOptions::Kind::Returning}};
+    const std::map<std::string, SimulateOptions::Kind> kinds = {
+        {"fresh", SimulateOptions::Kind::Fresh},
+        {"money", SimulateOptions::Kind::Money},
+        {"returning", SimulateOptions::Kind::Returning}};
     sim->add_option("--kind", simulate.kind, "Player: fresh, money or returning")
         ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
     sim->add_option("--seed", simulate.seed, "Seed of the first game; game k plays seed + k");
@@ -67,6 +71,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     if (*framesOpt) options.frames = frames;
     if (*secondsOpt) options.seconds = seconds;
     if (*seedOpt) options.seed = seed;
+    if (*threadsOpt) options.threads = threads;
     if (*dataOpt) options.dataDir = dataDir;
     if (*assetsOpt) options.assetsDir = assetsDir;
     if (*shotOpt) options.screenshot = screenshot;

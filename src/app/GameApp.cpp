@@ -84,6 +84,8 @@ bool GameApp::Boot() {
     if (!PrefsStore::OpenFile(DataDirectory::StoreFile(mDataDir))) {
         Debug::LogError("the save could not be opened; this run keeps its progress in memory only");
     }
+    // The start's many saves (a fresh game sets up every controller) reach the disk in one sync.
+    PrefsStore::SyncOnceThisFrame();
 
     // Game time follows the time service, or the time since boot, rather than a device clock the
     // player can set; headless runs carry it with their simulated time.

@@ -5,7 +5,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -25,8 +24,9 @@ namespace {
 PhysicsWorld* sCurrent = nullptr;
 
 int PhysicsThreads(const PhysicsSettings& settings) {
-    if (settings.threads > 0) return settings.threads;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    // More threads than the process may run on would only take turns on the same cores.
+    const int usable = WorkerPool::UsableCpus();
+    return std::clamp(settings.threads > 0 ? settings.threads : PhysicsSettings::kDefaultThreads, 1, usable);
 }
 
 }  // namespace
@@ -64,21 +64,28 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
         onBoxes->m_numPerturbationIterations = boxPoints;
         onBoxes->m_minimumPointsPerturbationThreshold = 3;
         mOnBoxes = std::move(onBoxes);
-        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, mOnBoxes.get());
-        mDispatcher->registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE,
+                                                 mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                 mOnBoxes.get());
     }
     if (mSettings.flatFaceContacts) {
         // Coins lying on coins or on boxes get their whole face at once; other meetings of the same
         // shapes use Bullet's convex test with the perturbation set above.
-        mFlatOnPieces = std::make_unique<FlatContactAlgorithm::CreateFunc>(mDepthSolver.get(), piecePoints, 3);
+        mFlatOnPieces =
+            std::make_unique<FlatContactAlgorithm::CreateFunc>(mDepthSolver.get(), piecePoints, 3);
         mFlatOnBoxes = std::make_unique<FlatContactAlgorithm::CreateFunc>(mDepthSolver.get(), boxPoints, 3);
         mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
                                                  mFlatOnPieces.get());
-        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlatOnBoxes.get());
-        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mFlatOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
+                                                 mFlatOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                 mFlatOnBoxes.get());
     } else if (mOnBoxes) {
-        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mOnBoxes.get());
-        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
+                                                 mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                 mOnBoxes.get());
     }
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     // Bullet stretches a moving body's bounds ahead by half its size, which pairs up coins lying apart

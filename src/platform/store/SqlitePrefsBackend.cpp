@@ -51,7 +51,8 @@ std::unique_ptr<WalCheckpointer> StartCheckpointer(const std::filesystem::path& 
     // checkpoints do nothing. Without one the store checkpoints inside its commits, as SQLite does.
     sqlite3* db = nullptr;
     std::string mode;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+            SQLITE_OK ||
         QueryText(db, "PRAGMA journal_mode", mode) != SQLITE_OK || mode != "wal") {
         sqlite3_close(db);
         return nullptr;
@@ -101,7 +102,8 @@ SqlitePrefsBackend::~SqlitePrefsBackend() {
     sqlite3_close(mDb);
 }
 
-SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::path& path, int checkpointPages) {
+SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::path& path,
+                                                        int checkpointPages) {
     // The store lives on the game thread alone, so the connection needs no locking of its own.
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db,
@@ -196,11 +198,17 @@ SqlitePrefsBackend::Status SqlitePrefsBackend::PrepareSchema() {
         return Fail(rc, "cannot read the schema");
     }
     if (version == "0" && tables == "0") {
-        // WAL first: the journal mode of an empty file is set before its first table.
+        // WAL first: the journal mode of an empty file is set before its first table. The file holds
+        // nothing yet, so that switch needs no sync (a file torn by a power cut here reads as damaged
+        // and starts fresh, which is what it was); in the log, the new table is as safe from a kill as
+        // any frame's commit and reaches the disk with the first frame's sync.
+        sqlite3_exec(mDb, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         std::string journalMode;
         if (int rc = QueryText(mDb, "PRAGMA journal_mode=WAL", journalMode); rc != SQLITE_OK) {
             return Fail(rc, "cannot set up the file");
         }
+        const char* sync = journalMode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
+        sqlite3_exec(mDb, sync, nullptr, nullptr, nullptr);
         const std::string create =
             "BEGIN IMMEDIATE;"
             "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, sval TEXT) "

@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
+#include <gtest/gtest.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Engine.h"
 #include "platform/physics/FlatContactAlgorithm.h"
 #include "platform/physics/ParallelDispatcher.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorkerPool.h"
 
 namespace {
@@ -19,7 +22,8 @@ TEST(WorkerPoolTest, EveryItemRunsExactlyOnceOnAThreadOfThePool) {
     struct Case {
         int threads, count, runLength;
     };
-    const Case cases[] = {{1, 100, 16}, {4, 0, 16}, {4, 1, 16}, {4, 15, 16}, {4, 1000, 16}, {3, 997, 1}, {8, 5000, 64}};
+    const Case cases[] = {{1, 100, 16},  {4, 0, 16},  {4, 1, 16},   {4, 15, 16},
+                          {4, 1000, 16}, {3, 997, 1}, {8, 5000, 64}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.threads) + " threads, " + std::to_string(c.count) + " items");
         WorkerPool pool(c.threads);
@@ -40,6 +44,44 @@ TEST(WorkerPoolTest, EveryItemRunsExactlyOnceOnAThreadOfThePool) {
     }
 }
 
+// The world's thread count: asked for, or the default, and never more than the CPUs the process may use
+// (the mask is this thread's, which is what a world made on it reads).
+TEST(PhysicsThreadsTest, FollowTheCpusTheProcessMayUse) {
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &saved)) cpus.push_back(cpu);
+    }
+    struct Case {
+        int allowed;  // CPUs left in the mask
+        int asked;    // PhysicsSettings::threads
+        int expected;
+    };
+    const Case cases[] = {
+        {1, 4, 1}, {1, 0, 1}, {2, 4, 2}, {2, 0, std::min(2, PhysicsSettings::kDefaultThreads)}, {2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        if (static_cast<int>(cpus.size()) < c.allowed) continue;
+        SCOPED_TRACE(std::to_string(c.allowed) + " CPUs, " + std::to_string(c.asked) + " asked");
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int i = 0; i < c.allowed; ++i)
+            CPU_SET(cpus[static_cast<std::size_t>(i)], &set);
+        ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+        EXPECT_EQ(WorkerPool::UsableCpus(), c.allowed);
+        {
+            Engine engine(Engine::Settings{COINPUSHER_FIXTURES_DIR "/engine"});
+            PhysicsSettings settings;
+            settings.threads = c.asked;
+            auto world = PhysicsWorld::Attach(engine, settings);
+            ASSERT_TRUE(world);
+            EXPECT_EQ(world->threads(), c.expected);
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
+    }
+}
+
 // A raw Bullet world with a busy pile: coins, balls, bricks and two-part pieces dropped on a table and
 // shoved about by a kinematic pusher, so pairs make and drop manifolds all the time (bricks and balls
 // make theirs when their algorithm is made; two-part pieces keep one per part pair).
@@ -55,9 +97,12 @@ public:
         }
         if (flatContacts) {
             mFlat = std::make_unique<FlatContactAlgorithm::CreateFunc>(&mDepthSolver, 3, 3);
-            mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlat.get());
-            mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlat.get());
-            mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mFlat.get());
+            mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
+                                                     mFlat.get());
+            mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
+                                                     mFlat.get());
+            mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                     mFlat.get());
         }
         mWorld = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), &mBroadphase, &mSolver,
                                                            mConfig.get());
@@ -77,14 +122,17 @@ public:
         mBallShape = std::make_unique<btSphereShape>(0.1f);
         mBrickShape = std::make_unique<btBoxShape>(btVector3(0.12f, 0.05f, 0.08f));
         mPairShape = std::make_unique<btCompoundShape>();
-        mPairShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(-0.1f, 0, 0)), mBallShape.get());
-        mPairShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0.1f, 0, 0)), mBrickShape.get());
+        mPairShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(-0.1f, 0, 0)),
+                                  mBallShape.get());
+        mPairShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0.1f, 0, 0)),
+                                  mBrickShape.get());
         btCollisionShape* shapes[] = {mCoinShape.get(), mCoinShape.get(), mBallShape.get(), mBrickShape.get(),
                                       mPairShape.get()};
         for (int i = 0; i < 90; ++i) {
             const float a = static_cast<float>(i) * 0.9f;
             const float r = 0.2f + 0.012f * static_cast<float>(i);
-            Add(1.0f, shapes[i % 5], btVector3(r * std::cos(a), 0.1f + 0.07f * static_cast<float>(i), r * std::sin(a)));
+            Add(1.0f, shapes[i % 5],
+                btVector3(r * std::cos(a), 0.1f + 0.07f * static_cast<float>(i), r * std::sin(a)));
         }
     }
     ~PileWorld() {
@@ -105,7 +153,8 @@ public:
         for (int i = 0; i < mDispatcher->getNumManifolds(); ++i) {
             const btPersistentManifold* m = mDispatcher->getManifoldByIndexInternal(i);
             out.push_back(std::to_string(m->getBody0()->getUserIndex()) + ":" +
-                          std::to_string(m->getBody1()->getUserIndex()) + ":" + std::to_string(m->getNumContacts()));
+                          std::to_string(m->getBody1()->getUserIndex()) + ":" +
+                          std::to_string(m->getNumContacts()));
         }
         return out;
     }
@@ -121,7 +170,8 @@ private:
     btRigidBody* Add(float mass, btCollisionShape* shape, const btVector3& at) {
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-        mStates.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
+        mStates.push_back(
+            std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
         btRigidBody::btRigidBodyConstructionInfo info(mass, mStates.back().get(), shape, inertia);
         info.m_friction = 0.5f;
         info.m_rollingFriction = 0.01f;
@@ -171,9 +221,11 @@ TEST_P(ParallelStepTest, SpreadStepsGiveBulletsOwnRunBitForBit) {
     const std::vector<btTransform> one = oneThread.Poses();
     const std::vector<btTransform> four = fourThreads.Poses();
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_TRUE(one[i].getOrigin() == expected[i].getOrigin() && one[i].getBasis() == expected[i].getBasis())
+        EXPECT_TRUE(one[i].getOrigin() == expected[i].getOrigin() &&
+                    one[i].getBasis() == expected[i].getBasis())
             << "body " << i << " on one thread";
-        EXPECT_TRUE(four[i].getOrigin() == expected[i].getOrigin() && four[i].getBasis() == expected[i].getBasis())
+        EXPECT_TRUE(four[i].getOrigin() == expected[i].getOrigin() &&
+                    four[i].getBasis() == expected[i].getBasis())
             << "body " << i << " on four threads";
     }
 }
