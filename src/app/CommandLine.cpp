@@ -46,10 +46,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
         "simulate", "Play seeded autoplay games side by side and write timelines, a summary and plots");
     sim->add_option("--players", simulate.players, "Games to play")->check(CLI::PositiveNumber);
     sim->add_option("--hours", simulate.hours, "Simulated hours of each game")->check(CLI::PositiveNumber);
-    const std::map<std::string, SimulateOptions::Kind> kinds = {
-        {"fresh", SimulateOptions::Kind::Fresh},
-        {"money", SimulateOptions::Kind::Money},
-        {"returning", SimulateOptions::Kind::Returning}};
+    const std::map<std::string, SimulateOptions::Kind> kinds = {{"fresh", SimulateOptions::Kind::Fresh},
+                                                                {"money", SimulateOptions::Kind::Money},
+                                                                {"returning", SimulateOptions::Kind::Returning}};
     sim->add_option("--kind", simulate.kind, "Player: fresh, money or returning")
         ->transform(CLI::CheckedTransformer(kinds, CLI::ignore_case));
     sim->add_option("--seed", simulate.seed, "Seed of the first game; game k plays seed + k");

@@ -27,8 +27,8 @@ public:
         bool simulatedClock = true;
         // The world's clocks stand this long after now (a player back from time away).
         double awaySeconds = 0.0;
-        // Threads that share a physics step (0: the PHYSICS_THREADS setting, which defaults to the CPUs
-        // this process may use).
+        // Threads that share a physics step (0: the PHYSICS_THREADS setting; PhysicsSettings::threads
+        // says what its 0 means).
         int physicsThreads = 0;
     };
 

@@ -64,28 +64,21 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
         onBoxes->m_numPerturbationIterations = boxPoints;
         onBoxes->m_minimumPointsPerturbationThreshold = 3;
         mOnBoxes = std::move(onBoxes);
-        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE,
-                                                 mOnBoxes.get());
-        mDispatcher->registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
-                                                 mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CONVEX_HULL_SHAPE_PROXYTYPE, mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CONVEX_HULL_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mOnBoxes.get());
     }
     if (mSettings.flatFaceContacts) {
         // Coins lying on coins or on boxes get their whole face at once; other meetings of the same
         // shapes use Bullet's convex test with the perturbation set above.
-        mFlatOnPieces =
-            std::make_unique<FlatContactAlgorithm::CreateFunc>(mDepthSolver.get(), piecePoints, 3);
+        mFlatOnPieces = std::make_unique<FlatContactAlgorithm::CreateFunc>(mDepthSolver.get(), piecePoints, 3);
         mFlatOnBoxes = std::make_unique<FlatContactAlgorithm::CreateFunc>(mDepthSolver.get(), boxPoints, 3);
         mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
                                                  mFlatOnPieces.get());
-        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
-                                                 mFlatOnBoxes.get());
-        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
-                                                 mFlatOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlatOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mFlatOnBoxes.get());
     } else if (mOnBoxes) {
-        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
-                                                 mOnBoxes.get());
-        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
-                                                 mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mOnBoxes.get());
+        mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mOnBoxes.get());
     }
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     // Bullet stretches a moving body's bounds ahead by half its size, which pairs up coins lying apart

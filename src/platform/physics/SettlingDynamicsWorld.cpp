@@ -50,8 +50,7 @@ void SettlingDynamicsWorld::WakeTouched() {
             }
             // Points a little apart count too: the solver would stop the mover there before it touches.
             const btVector3& at = mover == a ? point.m_positionWorldOnA : point.m_positionWorldOnB;
-            if (mover->getVelocityInLocalPoint(at - mover->getCenterOfMassPosition()).length2() >
-                mWakeSpeed2) {
+            if (mover->getVelocityInLocalPoint(at - mover->getCenterOfMassPosition()).length2() > mWakeSpeed2) {
                 sleeper->activate();
                 break;
             }
@@ -61,8 +60,8 @@ void SettlingDynamicsWorld::WakeTouched() {
         it = it->second.seen == mStep ? std::next(it) : mSupports.erase(it);
 }
 
-bool SettlingDynamicsWorld::SupportMoved(const btPersistentManifold& manifold,
-                                         const btCollisionObject& sleeper, const btCollisionObject& mover) {
+bool SettlingDynamicsWorld::SupportMoved(const btPersistentManifold& manifold, const btCollisionObject& sleeper,
+                                         const btCollisionObject& mover) {
     auto found = mSupports.find(&manifold);
     // A manifold let go and made anew for another pair starts over.
     if (found != mSupports.end() && (found->second.sleeper != &sleeper || found->second.mover != &mover)) {
@@ -101,9 +100,9 @@ void SettlingDynamicsWorld::WakeTouching(const btCollisionObject& body) {
     for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
         if (m->getNumContacts() == 0) continue;
-        const btCollisionObject* other = m->getBody0() == &body   ? m->getBody1()
+        const btCollisionObject* other = m->getBody0() == &body ? m->getBody1()
                                          : m->getBody1() == &body ? m->getBody0()
-                                                                  : nullptr;
+                                                                   : nullptr;
         if (other && Sleeps(*other)) const_cast<btCollisionObject*>(other)->activate();
     }
 }
@@ -227,8 +226,7 @@ void SettlingDynamicsWorld::MarkStill(btScalar timeStep) {
             continue;
         }
         anchor.still += timeStep;
-        if (anchor.still >= mStillSeconds && state == ACTIVE_TAG)
-            body->setActivationState(WANTS_DEACTIVATION);
+        if (anchor.still >= mStillSeconds && state == ACTIVE_TAG) body->setActivationState(WANTS_DEACTIVATION);
     }
 }
 

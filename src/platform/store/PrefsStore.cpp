@@ -198,12 +198,6 @@ void CommitPending() {
     state.deleteAll = false;
 }
 
-bool Sync() {
-    if (Backend().Flush()) return true;
-    Debug::LogError("store: save could not sync to disk (" + Backend().LastError() + ")");
-    return false;
-}
-
 }  // namespace
 
 void PrefsStore::CommitFrame() {
@@ -238,7 +232,11 @@ bool PrefsStore::Save() {
         state.syncOwed = true;
         return true;
     }
-    return Sync();
+    if (!Backend().Flush()) {
+        Debug::LogError("store: save could not sync to disk (" + Backend().LastError() + ")");
+        return false;
+    }
+    return true;
 }
 
 void PrefsStore::Open(std::unique_ptr<PrefsBackend> backend) {

@@ -36,9 +36,7 @@ public:
     bool end_object() { return Close() && mDom.end_object(); }
     bool start_array(size_t n) { return Open(n) && mDom.start_array(n); }
     bool end_array() { return Close() && mDom.end_array(); }
-    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) {
-        return mFailed = true, false;
-    }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) { return mFailed = true, false; }
 
     bool failed() const { return mFailed; }
 

@@ -51,8 +51,7 @@ std::unique_ptr<WalCheckpointer> StartCheckpointer(const std::filesystem::path& 
     // checkpoints do nothing. Without one the store checkpoints inside its commits, as SQLite does.
     sqlite3* db = nullptr;
     std::string mode;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-            SQLITE_OK ||
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK ||
         QueryText(db, "PRAGMA journal_mode", mode) != SQLITE_OK || mode != "wal") {
         sqlite3_close(db);
         return nullptr;
@@ -102,8 +101,7 @@ SqlitePrefsBackend::~SqlitePrefsBackend() {
     sqlite3_close(mDb);
 }
 
-SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::path& path,
-                                                        int checkpointPages) {
+SqlitePrefsBackend::OpenResult SqlitePrefsBackend::Open(const std::filesystem::path& path, int checkpointPages) {
     // The store lives on the game thread alone, so the connection needs no locking of its own.
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db,

@@ -1,7 +1,6 @@
+#include <gtest/gtest.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
-#include <gtest/gtest.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sched.h>
 
 #include "platform/engine/Engine.h"
 #include "platform/physics/FlatContactAlgorithm.h"
@@ -22,8 +23,7 @@ TEST(WorkerPoolTest, EveryItemRunsExactlyOnceOnAThreadOfThePool) {
     struct Case {
         int threads, count, runLength;
     };
-    const Case cases[] = {{1, 100, 16},  {4, 0, 16},  {4, 1, 16},   {4, 15, 16},
-                          {4, 1000, 16}, {3, 997, 1}, {8, 5000, 64}};
+    const Case cases[] = {{1, 100, 16}, {4, 0, 16}, {4, 1, 16}, {4, 15, 16}, {4, 1000, 16}, {3, 997, 1}, {8, 5000, 64}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.threads) + " threads, " + std::to_string(c.count) + " items");
         WorkerPool pool(c.threads);
@@ -97,12 +97,9 @@ public:
         }
         if (flatContacts) {
             mFlat = std::make_unique<FlatContactAlgorithm::CreateFunc>(&mDepthSolver, 3, 3);
-            mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
-                                                     mFlat.get());
-            mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE,
-                                                     mFlat.get());
-            mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
-                                                     mFlat.get());
+            mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlat.get());
+            mDispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mFlat.get());
+            mDispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mFlat.get());
         }
         mWorld = std::make_unique<btDiscreteDynamicsWorld>(mDispatcher.get(), &mBroadphase, &mSolver,
                                                            mConfig.get());
@@ -122,17 +119,14 @@ public:
         mBallShape = std::make_unique<btSphereShape>(0.1f);
         mBrickShape = std::make_unique<btBoxShape>(btVector3(0.12f, 0.05f, 0.08f));
         mPairShape = std::make_unique<btCompoundShape>();
-        mPairShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(-0.1f, 0, 0)),
-                                  mBallShape.get());
-        mPairShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0.1f, 0, 0)),
-                                  mBrickShape.get());
+        mPairShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(-0.1f, 0, 0)), mBallShape.get());
+        mPairShape->addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0.1f, 0, 0)), mBrickShape.get());
         btCollisionShape* shapes[] = {mCoinShape.get(), mCoinShape.get(), mBallShape.get(), mBrickShape.get(),
                                       mPairShape.get()};
         for (int i = 0; i < 90; ++i) {
             const float a = static_cast<float>(i) * 0.9f;
             const float r = 0.2f + 0.012f * static_cast<float>(i);
-            Add(1.0f, shapes[i % 5],
-                btVector3(r * std::cos(a), 0.1f + 0.07f * static_cast<float>(i), r * std::sin(a)));
+            Add(1.0f, shapes[i % 5], btVector3(r * std::cos(a), 0.1f + 0.07f * static_cast<float>(i), r * std::sin(a)));
         }
     }
     ~PileWorld() {
@@ -153,8 +147,7 @@ public:
         for (int i = 0; i < mDispatcher->getNumManifolds(); ++i) {
             const btPersistentManifold* m = mDispatcher->getManifoldByIndexInternal(i);
             out.push_back(std::to_string(m->getBody0()->getUserIndex()) + ":" +
-                          std::to_string(m->getBody1()->getUserIndex()) + ":" +
-                          std::to_string(m->getNumContacts()));
+                          std::to_string(m->getBody1()->getUserIndex()) + ":" + std::to_string(m->getNumContacts()));
         }
         return out;
     }
@@ -170,8 +163,7 @@ private:
     btRigidBody* Add(float mass, btCollisionShape* shape, const btVector3& at) {
         btVector3 inertia(0, 0, 0);
         if (mass > 0) shape->calculateLocalInertia(mass, inertia);
-        mStates.push_back(
-            std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
+        mStates.push_back(std::make_unique<btDefaultMotionState>(btTransform(btQuaternion::getIdentity(), at)));
         btRigidBody::btRigidBodyConstructionInfo info(mass, mStates.back().get(), shape, inertia);
         info.m_friction = 0.5f;
         info.m_rollingFriction = 0.01f;
@@ -221,11 +213,9 @@ TEST_P(ParallelStepTest, SpreadStepsGiveBulletsOwnRunBitForBit) {
     const std::vector<btTransform> one = oneThread.Poses();
     const std::vector<btTransform> four = fourThreads.Poses();
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_TRUE(one[i].getOrigin() == expected[i].getOrigin() &&
-                    one[i].getBasis() == expected[i].getBasis())
+        EXPECT_TRUE(one[i].getOrigin() == expected[i].getOrigin() && one[i].getBasis() == expected[i].getBasis())
             << "body " << i << " on one thread";
-        EXPECT_TRUE(four[i].getOrigin() == expected[i].getOrigin() &&
-                    four[i].getBasis() == expected[i].getBasis())
+        EXPECT_TRUE(four[i].getOrigin() == expected[i].getOrigin() && four[i].getBasis() == expected[i].getBasis())
             << "body " << i << " on four threads";
     }
 }
