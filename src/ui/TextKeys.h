@@ -57,6 +57,11 @@ inline constexpr int kKeepCollecting = 2147;
 // Shop.
 inline constexpr int kPurchaseSuccessful = 2154;
 inline constexpr int kPurchaseFailed = 2155;
+inline constexpr int kCancel = 2002;
+inline constexpr int kConfirm = 2003;
+inline constexpr int kConfirmPurchase = 3101;    // the heading of the store's confirmation
+inline constexpr int kPurchaseCancelled = 3102;  // nothing was charged
+inline constexpr int kNextGiftIn = 3103;         // "$time" = time until the shop's next daily gift
 
 // Product prizes: spin, sign-in and daily tasks.
 inline constexpr int kFreeSpin = 803;
