@@ -197,16 +197,14 @@ SqlitePrefsBackend::Status SqlitePrefsBackend::PrepareSchema() {
     }
     if (version == "0" && tables == "0") {
         // WAL first: the journal mode of an empty file is set before its first table. The file holds
-        // nothing yet, so that switch needs no sync (a file torn by a power cut here reads as damaged
-        // and starts fresh, which is what it was); in the log, the new table is as safe from a kill as
-        // any frame's commit and reaches the disk with the first frame's sync.
+        // nothing yet, so its set-up needs no sync of its own (a file torn by a power cut here reads
+        // as damaged and starts fresh, which is what it was): it reaches the disk with the first
+        // frame's sync.
         sqlite3_exec(mDb, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         std::string journalMode;
         if (int rc = QueryText(mDb, "PRAGMA journal_mode=WAL", journalMode); rc != SQLITE_OK) {
             return Fail(rc, "cannot set up the file");
         }
-        const char* sync = journalMode == "wal" ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL";
-        sqlite3_exec(mDb, sync, nullptr, nullptr, nullptr);
         const std::string create =
             "BEGIN IMMEDIATE;"
             "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, ival INTEGER, sval TEXT) "
@@ -217,6 +215,9 @@ SqlitePrefsBackend::Status SqlitePrefsBackend::PrepareSchema() {
             sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
             return Fail(rc, "cannot create the store");
         }
+        // The table goes into the file itself at once (no sync yet), so a program reading the file
+        // beside the game finds the store before the first frame's sync.
+        if (journalMode == "wal") sqlite3_exec(mDb, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
         return Status::Ok;
     }
     if (version != std::to_string(kSchemaVersion)) {
