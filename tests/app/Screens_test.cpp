@@ -38,16 +38,6 @@ const std::set<std::string> kStillBeingBuilt = {
     "MainMenu/Panels/FruitPanel/Panel/Bottom/Text",
     "MainMenu/Panels/RedeemPanel/Panel/Hint",
     "MainMenu/Panels/RedeemPanel/Panel/PointsGoal/CoinBtn/Text",
-    "MainMenu/Panels/LDRecommendPanel/Panel/Text",
-    "LuckyDraw/Pages/ScratchPage/UnlockDialog/Panel/Text",
-    "LuckyDraw/Pages/SlotPage/StartBtn/WatchAd",
-    "LuckyDraw/Pages/WheelPage/StartBtn/WatchAd",
-    "MainMenu/Panels/BreakEggPanel/Panel/BoxPart/Progress/Hint",
-    "MainMenu/Panels/BreakEggPanel/Panel/UpgradePart/AdBtn/Label",
-    "MainMenu/Panels/HitMousePanel/Panel/ScoreBar/ScoreText",
-    "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/AdBtn/Label",
-    "MainMenu/Panels/LockThemePanel/Panel/Lock/Word",
-    "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/Score",
 };
 
 std::string AssetsDir() {
