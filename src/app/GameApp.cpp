@@ -12,6 +12,7 @@
 #include "platform/clock/BootClock.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicTrustedClock.h"
+#include "platform/clock/OffsetClock.h"
 #include "platform/clock/Random.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/engine/Debug.h"
@@ -78,13 +79,18 @@ bool GameApp::Boot() {
     }
 
     // Game time follows the time service, or the time since boot, rather than a device clock the
-    // player can set; headless runs carry it with their simulated time.
-    MonotonicTrustedClock::Sources clock{std::make_unique<DeviceClock>(), BootClock::SinceBoot, BootClock::SinceBoot,
-                                         BootClock::BootId, TimeServiceSimulator::FromSettings()};
+    // player can set; headless runs carry it with their simulated time. A player back from time away
+    // finds the whole world that far on: the device clock, the time since boot and the time server.
+    const auto away = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(mOptions.awaySeconds));
+    std::unique_ptr<ClockSource> device = std::make_unique<DeviceClock>();
+    if (away.count() > 0) device = std::make_unique<OffsetClock>(std::move(device), TimeSpan(away.count() / 100));
+    MonotonicTrustedClock::Sources clock{std::move(device), BootClock::SinceBoot,
+                                         [away] { return BootClock::SinceBoot() + away; }, BootClock::BootId,
+                                         TimeServiceSimulator::FromSettings(away)};
     if (mOptions.simulatedClock) {
         clock.elapsed = [this] {
-            return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::duration<double>(mOptions.awaySeconds + mSimulatedSeconds));
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(mSimulatedSeconds));
         };
     }
     TrustedClock::SetSource(std::make_unique<MonotonicTrustedClock>(std::move(clock)));

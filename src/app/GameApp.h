@@ -25,7 +25,7 @@ public:
         // Headless runs drive the trusted clock with simulated time, so an hour of play takes an hour
         // of game days and cooldowns however fast the frames go.
         bool simulatedClock = true;
-        // With the simulated clock: the clock starts this long after now (a player back from time away).
+        // The world's clocks stand this long after now (a player back from time away).
         double awaySeconds = 0.0;
     };
 

@@ -267,3 +267,7 @@ void PrefsStore::Abandon() {
 size_t PrefsStore::PendingCount() {
     return State().dirty.size();
 }
+
+int PrefsStore::FailedCommits() {
+    return State().failedCommits;
+}

@@ -52,4 +52,6 @@ public:
 
     // Keys changed since the last successful commit.
     static size_t PendingCount();
+    // Commits that failed in a row (0 once one succeeds): the values wait in memory meanwhile.
+    static int FailedCommits();
 };
