@@ -99,6 +99,10 @@ void LuckyDrawMenu::Awake() {
     Wire(zzpBtn, [this] { OnSelZzp(); });
     Wire(ggkBtn, [this] { OnSelGgk(); });
     Wire(homeBtn, [this] { OnClickHome(); });
+    // The open page's tab is switched off, and keeps its own (highlighted) look rather than a grey one.
+    for (const Handle<Button>& tab : {lhjBtn, zzpBtn, ggkBtn}) {
+        if (Button* b = tab.Get()) b->disabledColor = b->normalColor;
+    }
     if (AdCtrl::instance) AdCtrl::instance->ShowBannerAd(false);
 }
 
@@ -143,6 +147,11 @@ void LuckyDrawMenu::AdaptBottom() {
 bool LuckyDrawMenu::SelectPage(int page) {
     if (IsInSpining() || selPartIndex == page) return false;
     selPartIndex = page;
+    int index = 0;
+    for (const Handle<Button>& tab : {lhjBtn, zzpBtn, ggkBtn}) {
+        if (Button* b = tab.Get()) b->SetInteractable(index != page);
+        ++index;
+    }
     static constexpr float kMarkerX[] = {-1.0f / 3.0f, 0.0f, 1.0f / 3.0f};
     PlaceX(selObj, panelWidth * kMarkerX[page]);
     HideGamePanel();
