@@ -27,6 +27,9 @@ public:
         bool simulatedClock = true;
         // The world's clocks stand this long after now (a player back from time away).
         double awaySeconds = 0.0;
+        // Threads that share a physics step (0: the PHYSICS_THREADS setting; PhysicsSettings::threads
+        // says what its 0 means).
+        int physicsThreads = 0;
     };
 
     explicit GameApp(Options options);
