@@ -147,11 +147,7 @@ void LuckyDrawMenu::AdaptBottom() {
 bool LuckyDrawMenu::SelectPage(int page) {
     if (IsInSpining() || selPartIndex == page) return false;
     selPartIndex = page;
-    int index = 0;
-    for (const Handle<Button>& tab : {lhjBtn, zzpBtn, ggkBtn}) {
-        if (Button* b = tab.Get()) b->SetInteractable(index != page);
-        ++index;
-    }
+    RefreshButtons();
     static constexpr float kMarkerX[] = {-1.0f / 3.0f, 0.0f, 1.0f / 3.0f};
     PlaceX(selObj, panelWidth * kMarkerX[page]);
     HideGamePanel();
@@ -211,6 +207,16 @@ bool LuckyDrawMenu::IsInSpining() const {
 void LuckyDrawMenu::ShowBtns(bool bShow) {
     Show(bottomPart, bShow);
     if (Button* home = homeBtn.Get()) home->gameObject()->SetActive(bShow);
+}
+
+void LuckyDrawMenu::RefreshButtons() {
+    const bool busy = IsInSpining();
+    int index = 0;
+    for (const Handle<Button>& tab : {lhjBtn, zzpBtn, ggkBtn}) {
+        if (Button* b = tab.Get()) b->SetInteractable(!busy && index != selPartIndex);
+        ++index;
+    }
+    if (Button* home = homeBtn.Get()) home->SetInteractable(!busy);
 }
 
 void LuckyDrawMenu::ShowGetRewardPanel(int rewardID) {
