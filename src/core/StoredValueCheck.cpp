@@ -90,7 +90,7 @@ const Rule kRules[] = {
     {"free_coin_refresh_time", false, Kind::Time},
     {"left_btn_last_state", false, Kind::Count},
     {"left_btn_last_second", false, Kind::Count},
-    {"activity_btn_id", false, Kind::Count},
+    {"activity_btn_id", false, Kind::Count, 0, 4},  // the next of the five activity slots
     {"activity_btn_newbie_tips", false, Kind::Count, 0, 1},
     {"check_old_level_user", false, Kind::Count, 0, 1},
     {"first_active_coin", false, Kind::Count, 0, 1},
