@@ -37,6 +37,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--away-hours", options.awayHours,
                    "Headless: start the clock this many hours from now, as after time away")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--physics-threads", options.physicsThreads,
+                   "Threads for the physics' contact tests (default: one per core, at most four)")
+        ->check(CLI::PositiveNumber);
 
     SimulateOptions simulate;
     CLI::App* sim = app.add_subcommand(

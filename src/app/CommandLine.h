@@ -34,8 +34,10 @@ struct CommandLineOptions {
     std::vector<std::string> show;
     // A headless run writes one row a simulated minute here (the balance simulator's timelines).
     std::optional<std::filesystem::path> timeline;
-    // A headless run's clock starts this many hours after now, as for a player back from time away.
+    // A headless run's clocks stand this many hours after now, as for a player back from time away.
     double awayHours = 0.0;
+    // Threads that share the physics' contact tests (0: the game's choice); the run is the same either way.
+    int physicsThreads = 0;
     std::optional<SimulateOptions> simulate;
 };
 

@@ -100,7 +100,9 @@ bool GameApp::Boot() {
 
     AudioDevice::Start(mOptions.headless);
     mEngine = std::make_unique<Engine>(Engine::Settings{mOptions.assetsDir});
-    mPhysics = PhysicsWorld::Attach(*mEngine);
+    PhysicsSettings physics;
+    physics.threads = mOptions.physicsThreads;
+    mPhysics = PhysicsWorld::Attach(*mEngine, physics);
     WorldPointer::Install();
     RegisterGameComponents(mEngine->registry());
     OutsideServices::Configure(mDataDir);

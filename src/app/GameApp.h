@@ -27,6 +27,8 @@ public:
         bool simulatedClock = true;
         // The world's clocks stand this long after now (a player back from time away).
         double awaySeconds = 0.0;
+        // Threads for the physics' contact tests; 0: one per core, at most four.
+        int physicsThreads = 0;
     };
 
     explicit GameApp(Options options);

@@ -13,7 +13,8 @@ CommandLineResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLineTest, ReadsEveryRunOption) {
     CommandLineResult result = Parse({"--headless", "--autoplay", "--frames", "600", "--seed", "42",
-                                      "--data-dir", "/tmp/save", "--realtime"});
+                                      "--data-dir", "/tmp/save", "--realtime", "--away-hours", "48",
+                                      "--physics-threads", "2"});
     ASSERT_TRUE(result.options);
     const CommandLineOptions& options = *result.options;
     EXPECT_TRUE(options.headless);
@@ -24,6 +25,8 @@ TEST(CommandLineTest, ReadsEveryRunOption) {
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/save"));
     EXPECT_FALSE(options.seconds);
     EXPECT_FALSE(options.checkTables);
+    EXPECT_EQ(options.awayHours, 48.0);
+    EXPECT_EQ(options.physicsThreads, 2);
 }
 
 TEST(CommandLineTest, CheckTablesIsACommand) {
@@ -41,7 +44,8 @@ TEST(CommandLineTest, BadArgumentsExitWithoutRunning) {
         {{"--frames", "0"}, true},    {{"--frames", "many"}, true},
         {{"--seconds", "-5"}, true},  {{"--assets", "/no/such/folder"}, true},
         {{"--no-such-option"}, true}, {{"--help"}, false},
-        {{"--version"}, false},
+        {{"--version"}, false},       {{"--physics-threads", "0"}, true},
+        {{"--away-hours", "-1"}, true},
     };
     for (const Case& c : cases) {
         CommandLineResult result = Parse(c.args);
