@@ -3,9 +3,10 @@
 class AutoplayBot;
 
 // The bot's shopping and money screens, played as a person would: with an empty purse it taps the board
-// now and then and takes the coin offer's video; now and then it opens the big shop and buys the first pack (the store simulator
-// charges nothing); a money user now and then opens the redeem panel, looks at the fruit collection and
-// the goals, and closes them again. Every press is a pointer click through the bot.
+// now and then and takes the coin offer's video; now and then it opens the big shop and buys the first
+// pack, confirming on the store's sheet (the store simulator charges nothing); a money user now and then
+// opens the redeem panel, looks at the fruit collection and the goals, and closes them again. Every
+// press is a pointer click through the bot.
 class AutoplayShop {
 public:
     static constexpr double kMinShopGap = 300.0;

@@ -47,14 +47,7 @@ const std::set<std::string> kStillBeingBuilt = {
     "MainMenu/Panels/HitMousePanel/Panel/ScoreBar/ScoreText",
     "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/AdBtn/Label",
     "MainMenu/Panels/LockThemePanel/Panel/Lock/Word",
-    "MainMenu/Panels/NormalMenuPanel/Panel/KeyBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/LDBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/ModelBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/PuzzleBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/SettingBtn/Label",
-    "MainMenu/Panels/NormalMenuPanel/Panel/ShopBtn/Label",
     "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/Score",
-    "MainMenu/Panels/NormalMenuPanel/Panel/NextTheme/Need",
 };
 
 std::string AssetsDir() {
@@ -137,7 +130,8 @@ TEST_P(EveryScreen, EveryTextStandsOutFromThePictureItIsWrittenOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreen,
-                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene"));
+                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene",
+                                           "ProductReward"));
 
 // Every scene shows the game's messages (a purchase that failed, a link the machine cannot open) in a
 // box of its own, in front of the screen, and the box's close button puts the screen back.
