@@ -206,7 +206,7 @@ int RunSimulate(const SimulateOptions& options, const char* gameExecutable, std:
     const int jobs = options.jobs > 0 ? options.jobs : cpus;
     // The cores left over by the games at once go to their physics: a game's contact tests gain little
     // from a second thread, and games that each ask for four on a full machine only wait on each other.
-    const int physicsThreads = std::clamp(cpus / jobs, 1, 4);
+    const int physicsThreads = std::clamp(cpus / std::min(jobs, options.players), 1, 4);
     const bool bar = ::isatty(STDERR_FILENO) != 0;
     const auto started = std::chrono::steady_clock::now();
     out << fmt::format("simulate: {} {} players, {} h each, {} at once, into {}\n", games.size(),
