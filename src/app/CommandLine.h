@@ -27,6 +27,8 @@ struct CommandLineOptions {
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
+    // Threads that share a physics step (else the PHYSICS_THREADS setting decides).
+    std::optional<int> threads;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> screenshot;
@@ -36,8 +38,6 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> timeline;
     // A headless run's clocks stand this many hours after now, as for a player back from time away.
     double awayHours = 0.0;
-    // Threads that share the physics' contact tests (0: the game's choice); the run is the same either way.
-    int physicsThreads = 0;
     std::optional<SimulateOptions> simulate;
 };
 

@@ -29,6 +29,13 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Threads that share a physics step; 0 leaves it to the physics world (see PhysicsSettings::threads).
+constexpr const char* kPhysicsThreads = "PHYSICS_THREADS";
+
+}  // namespace
+
 GameApp::GameApp(Options options) : mOptions(std::move(options)) {}
 
 GameApp::~GameApp() {
@@ -72,11 +79,14 @@ bool GameApp::Boot() {
     OutsideServices::DeclareSettings();
     AdsHelper::DeclareSettings();
     TimeServiceSimulator::DeclareSettings();
+    Settings::Declare(kPhysicsThreads, 0);
     Settings::Load(mDataDir);
 
     if (!PrefsStore::OpenFile(DataDirectory::StoreFile(mDataDir))) {
         Debug::LogError("the save could not be opened; this run keeps its progress in memory only");
     }
+    // The start's many saves (a fresh game sets up every controller) reach the disk in one sync.
+    PrefsStore::SyncOnceThisFrame();
 
     // Game time follows the time service, or the time since boot, rather than a device clock the
     // player can set; headless runs carry it with their simulated time. A player back from time away
@@ -101,7 +111,7 @@ bool GameApp::Boot() {
     AudioDevice::Start(mOptions.headless);
     mEngine = std::make_unique<Engine>(Engine::Settings{mOptions.assetsDir});
     PhysicsSettings physics;
-    physics.threads = mOptions.physicsThreads;
+    physics.threads = mOptions.physicsThreads > 0 ? mOptions.physicsThreads : Settings::GetInt(kPhysicsThreads, 0);
     mPhysics = PhysicsWorld::Attach(*mEngine, physics);
     WorldPointer::Install();
     RegisterGameComponents(mEngine->registry());

@@ -27,7 +27,8 @@ public:
         bool simulatedClock = true;
         // The world's clocks stand this long after now (a player back from time away).
         double awaySeconds = 0.0;
-        // Threads for the physics' contact tests; 0: one per core, at most four.
+        // Threads that share a physics step (0: the PHYSICS_THREADS setting; PhysicsSettings::threads
+        // says what its 0 means).
         int physicsThreads = 0;
     };
 

@@ -34,10 +34,10 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     appOptions.dataDir = options.dataDir;
     appOptions.assetsDir = options.assetsDir ? *options.assetsDir : GameApp::DefaultAssetsDir(nullptr);
     appOptions.seed = options.seed;
+    appOptions.physicsThreads = options.threads.value_or(0);
     appOptions.headless = true;
     appOptions.simulatedClock = !options.realtime;
     appOptions.awaySeconds = options.awayHours * 3600.0;
-    appOptions.physicsThreads = options.physicsThreads;
 
     // Counts what the game logs from its start on; the line passes to stderr as before.
     RunLogCounter log(options.verbose);

@@ -81,8 +81,7 @@ std::vector<std::string> ChildEnvironment(SimulateOptions::Kind kind) {
     return env;
 }
 
-bool Start(Game& game, const std::string& exe, const fs::path& out, SimulateOptions::Kind kind,
-           int physicsThreads) {
+bool Start(Game& game, const std::string& exe, const fs::path& out, SimulateOptions::Kind kind) {
     const Session session = game.sessions.front();
     game.sessions.pop_front();
     const std::string name = fmt::format("{:03d}", game.run.index);
@@ -97,9 +96,7 @@ bool Start(Game& game, const std::string& exe, const fs::path& out, SimulateOpti
                                      "--data-dir",
                                      data.string(),
                                      "--timeline",
-                                     (out / "runs" / (name + ".csv")).string(),
-                                     "--physics-threads",
-                                     std::to_string(physicsThreads)};
+                                     (out / "runs" / (name + ".csv")).string()};
     if (session.awayHours > 0.0) {
         args.push_back("--away-hours");
         args.push_back(fmt::format("{}", session.awayHours));
@@ -202,11 +199,7 @@ int RunSimulate(const SimulateOptions& options, const char* gameExecutable, std:
         fs::create_directories(dir / "data" / name, ec);
     }
 
-    const int cpus = UsableCpus();
-    const int jobs = options.jobs > 0 ? options.jobs : cpus;
-    // The cores left over by the games at once go to their physics: a game's contact tests gain little
-    // from a second thread, and games that each ask for four on a full machine only wait on each other.
-    const int physicsThreads = std::clamp(cpus / std::min(jobs, options.players), 1, 4);
+    const int jobs = options.jobs > 0 ? options.jobs : UsableCpus();
     const bool bar = ::isatty(STDERR_FILENO) != 0;
     const auto started = std::chrono::steady_clock::now();
     out << fmt::format("simulate: {} {} players, {} h each, {} at once, into {}\n", games.size(),
@@ -217,7 +210,7 @@ int RunSimulate(const SimulateOptions& options, const char* gameExecutable, std:
     int running = 0, finished = 0;
     while (finished < static_cast<int>(games.size())) {
         while (running < jobs && next < games.size()) {
-            if (!Start(games[next], program, dir, options.kind, physicsThreads)) {
+            if (!Start(games[next], program, dir, options.kind)) {
                 games[next].run.failed = true;
                 ++finished;
             } else {
@@ -244,7 +237,7 @@ int RunSimulate(const SimulateOptions& options, const char* gameExecutable, std:
             g.minutesOfEarlierSessions = g.minutesDone;
             const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
             if (!ok) g.run.failed = true;
-            if (ok && !g.sessions.empty() && Start(g, program, dir, options.kind, physicsThreads)) continue;
+            if (ok && !g.sessions.empty() && Start(g, program, dir, options.kind)) continue;
             if (ok && !g.sessions.empty()) g.run.failed = true;
             --running;
             ++finished;

@@ -99,6 +99,7 @@ GameApp::Options AppOptions(const CommandLineOptions& options) {
     app.dataDir = options.dataDir;
     app.assetsDir = options.assetsDir ? *options.assetsDir : GameApp::DefaultAssetsDir(nullptr);
     app.seed = options.seed;
+    app.physicsThreads = options.threads.value_or(0);
     app.headless = false;
     app.simulatedClock = false;
     return app;

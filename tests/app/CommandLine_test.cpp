@@ -13,8 +13,7 @@ CommandLineResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLineTest, ReadsEveryRunOption) {
     CommandLineResult result = Parse({"--headless", "--autoplay", "--frames", "600", "--seed", "42",
-                                      "--data-dir", "/tmp/save", "--realtime", "--away-hours", "48",
-                                      "--physics-threads", "2"});
+                                      "--data-dir", "/tmp/save", "--realtime", "--threads", "2", "--away-hours", "48"});
     ASSERT_TRUE(result.options);
     const CommandLineOptions& options = *result.options;
     EXPECT_TRUE(options.headless);
@@ -22,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryRunOption) {
     EXPECT_TRUE(options.realtime);
     EXPECT_EQ(options.frames, 600);
     EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.threads, 2);
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/save"));
     EXPECT_FALSE(options.seconds);
     EXPECT_FALSE(options.checkTables);
@@ -44,8 +44,8 @@ TEST(CommandLineTest, BadArgumentsExitWithoutRunning) {
         {{"--frames", "0"}, true},    {{"--frames", "many"}, true},
         {{"--seconds", "-5"}, true},  {{"--assets", "/no/such/folder"}, true},
         {{"--no-such-option"}, true}, {{"--help"}, false},
-        {{"--version"}, false},       {{"--physics-threads", "0"}, true},
-        {{"--away-hours", "-1"}, true},
+        {{"--version"}, false},       {{"--threads", "0"}, true},
+        {{"--threads", "all"}, true},  {{"--away-hours", "-1"}, true},
     };
     for (const Case& c : cases) {
         CommandLineResult result = Parse(c.args);

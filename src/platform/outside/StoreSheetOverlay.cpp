@@ -37,13 +37,13 @@ StoreSheetOverlay::StoreSheetOverlay(const StorePurchaseSheet& sheet, std::funct
     // The game dimmed behind; a tap beside the sheet's buttons does nothing.
     GameObject* backdrop = MakeBackdrop(root, Color{0.0f, 0.0f, 0.0f, 0.6f});
 
-    GameObject* panel = MakeWidget("Sheet", backdrop, {0, 0}, {1, 0}, {-40, 640}, {0, 340});
+    // The phone's own sheet, plain and opaque, unlike the game's panels.
+    GameObject* panel = MakeWidget("Sheet", backdrop, {0, 0}, {1, 0}, {0, 660}, {0, 330});
     Image* card = panel->AddComponent<Image>();
-    card->SetSprite("panel_dark");
-    card->color = Color{0.95f, 0.95f, 0.97f, 1.0f};
+    card->color = Color{0.97f, 0.97f, 0.98f, 1.0f};
     // A tap on the sheet itself is no answer.
     card->raycastTarget = true;
-
+    AddImage(MakeCentred("Grabber", panel, {120, 12}, {0, 305}), "", Color{0.78f, 0.78f, 0.82f, 1.0f});
     const Color ink{0.12f, 0.12f, 0.16f, 1.0f};
     const Color soft{0.35f, 0.35f, 0.42f, 1.0f};
     AddText(MakeCentred("Heading", panel, {900, 90}, {0, 240}), Or(sheet.heading, "Confirm purchase"), 52, soft);
