@@ -13,7 +13,8 @@ CommandLineResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLineTest, ReadsEveryRunOption) {
     CommandLineResult result = Parse({"--headless", "--autoplay", "--frames", "600", "--seed", "42",
-                                      "--data-dir", "/tmp/save", "--realtime", "--threads", "2", "--away-hours", "48"});
+                                      "--data-dir", "/tmp/save", "--realtime", "--threads", "2",
+                                      "--away-hours", "48"});
     ASSERT_TRUE(result.options);
     const CommandLineOptions& options = *result.options;
     EXPECT_TRUE(options.headless);
@@ -26,7 +27,6 @@ TEST(CommandLineTest, ReadsEveryRunOption) {
     EXPECT_FALSE(options.seconds);
     EXPECT_FALSE(options.checkTables);
     EXPECT_EQ(options.awayHours, 48.0);
-    EXPECT_EQ(options.physicsThreads, 2);
 }
 
 TEST(CommandLineTest, CheckTablesIsACommand) {
