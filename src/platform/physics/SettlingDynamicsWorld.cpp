@@ -7,9 +7,10 @@
 namespace {
 
 constexpr btScalar kWakeDepth = 0.004f;
-// A piece whose contact normal points down into the sleeper this steeply lies on top of it: it only
-// weighs on it, and its drifting about does not matter to the sleeper.
-constexpr btScalar kOnTop = 0.7f;
+// A piece whose contact normal points up into the sleeper at least this steeply holds some of its
+// weight: its drifting about wakes the sleeper. Pieces beside it or on top of it only lean or weigh on
+// it; they wake it by pressing in or parting.
+constexpr btScalar kUnder = 0.3f;
 
 bool Sleeps(const btCollisionObject& o) {
     return o.getActivationState() == ISLAND_SLEEPING;
@@ -77,7 +78,7 @@ bool SettlingDynamicsWorld::SupportMoved(const btPersistentManifold& manifold, c
     // The normal points from body 1 to body 0; turned to point from the mover into the sleeper.
     const btVector3& normal = manifold.getContactPoint(0).m_normalWorldOnB;
     const btScalar into = &sleeper == manifold.getBody0() ? normal.y() : -normal.y();
-    if (into < -kOnTop) {
+    if (into < kUnder) {
         if (found != mSupports.end()) mSupports.erase(found);
         return false;
     }
