@@ -26,16 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string key = SaveManager::StorageKey();
     const std::span<const uint8_t> rest(data + 1, size - 1);
     switch (data[0] % 3) {
-        case 0: PrefsStore::SetString(key, FuzzSupport::Text(rest.data(), rest.size())); break;
-        case 1: PrefsStore::SetString(key, Base64::Encode(rest)); break;
+        case 0:
+            PrefsStore::SetString(key, FuzzSupport::Text(rest.data(), rest.size()));
+            break;
+        case 1:
+            PrefsStore::SetString(key, Base64::Encode(rest));
+            break;
         default: {
             const nlohmann::json records =
                 nlohmann::json::parse(FuzzSupport::Text(rest.data(), rest.size()), nullptr, false);
             if (records.is_discarded()) return 0;
-            PrefsStore::SetString(key, PrefsStoreSerializer::Encode(PrefsTypeName<CoinSaveMap>::Get(), records));
+            PrefsStore::SetString(key,
+                                  PrefsStoreSerializer::Encode(PrefsTypeName<CoinSaveMap>::Get(), records));
         }
     }
     const std::optional<CoinSaveMap> loaded = PrefsStoreSerializer::Load<CoinSaveMap>(key);
+    FuzzSupport::MarkKind(loaded ? (loaded->empty() ? "empty board" : "board") : "no board");
     // A save that does not read back must not be read again at every start.
     if (!loaded && PrefsStore::HasKey(key)) __builtin_trap();
     return 0;
