@@ -66,6 +66,8 @@ public:
 
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
+    // Shown and nothing else catches the pointer over its middle: a person sees it and can press it.
+    static bool InFront(const GameObject* widget);
 
 private:
     friend class AutoplayShop;
@@ -98,6 +100,7 @@ private:
     int mPresses = 0;
     int mTaps = 0;
     int mItemPanelsOpened = 0;
+    bool mLastItemWall = false;
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;

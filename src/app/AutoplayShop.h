@@ -4,8 +4,8 @@ class AutoplayBot;
 
 // The bot's shopping and money screens, played as a person would: with an empty purse it taps the board
 // now and then and takes the coin offer's video; now and then it opens the big shop and buys the first pack (the store simulator
-// charges nothing); a money user now and then opens the redeem panel, looks at the fruit collection and
-// the goals, and closes them again. Every press is a pointer click through the bot.
+// charges nothing); a money user now and then opens the redeem panel, presses each of its buttons in turn
+// (the fruit collection, the goals, the cash-out), closes what they open and then the panel. Every press is a pointer click through the bot.
 class AutoplayShop {
 public:
     static constexpr double kMinShopGap = 300.0;
@@ -22,8 +22,10 @@ public:
     bool OpenNowAndThen(AutoplayBot& bot, double now);
 
 private:
-    bool mBought = false;
-    bool mLookedAtFruit = false;
+    // Only a visit made to buy buys; a look at the shop from the bot's tour only looks.
+    bool mBought = true;
+    // The redeem panel's buttons pressed in this visit.
+    int mRedeemStep = 0;
     double mNextShop = -1.0;
     double mNextRedeem = -1.0;
     double mNextEmptyTap = -1.0;

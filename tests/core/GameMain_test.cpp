@@ -10,6 +10,7 @@
 #include "core/PropCtrl.h"
 #include "economy/CoinCtrl.h"
 #include "menus/MainMenu.h"
+#include "platform/clock/TrustedClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -229,6 +230,28 @@ TEST(GameMainFocus, OnlineTimeIsReportedInWholeMinutesFromAMinuteOn) {
         if (c.minutes) {
             EXPECT_EQ(reports.back().statisticsObject, c.minutes);
         }
+    }
+}
+
+// The stay is game time: a device clock the player moves meanwhile neither stretches nor hides it.
+TEST(GameMainFocus, AMovedDeviceClockDoesNotChangeTheStay) {
+    struct Case {
+        double deviceHours;  // the device clock moved by this much during a 90 s stay
+    };
+    const Case cases[] = {{5.0}, {-5.0}};
+    CoreTestContext context;
+    context.StartGame();
+    context.Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.deviceHours);
+        const int before = context.statistics().Count("push_online");
+        context.engine().SetFocus(true);
+        context.clock().Advance(90.0);
+        context.clock().SetDevice(TrustedClock::DeviceNow().AddSeconds(c.deviceHours * 3600.0));
+        context.engine().SetFocus(false);
+        const auto reports = context.statistics().With("push_online");
+        ASSERT_EQ(static_cast<int>(reports.size()) - before, 1);
+        EXPECT_EQ(reports.back().statisticsObject, "1");
     }
 }
 
