@@ -229,18 +229,25 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
     return true;
 }
 
-void AutoplayBot::BeforeFrame(double now) {
-    mScreens.Track(now);
-    if (mScreens.Away(now) || mScreens.JustArrived(now) || WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
+bool AutoplayBot::Busy(double now) {
+    if (mScreens.Away(now) || mScreens.JustArrived(now) || WatchAdvert(now) || mLuckyDraw.BeforeFrame(now))
+        return true;
     if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) || UseItemPanel(now) ||
-        TakeSuperShake(now) || mScreens.OnOwnPanel(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
-        return;
+        TakeSuperShake(now) || mScreens.OnOwnPanel(now) || ClosePanelWhenRead(now) ||
+        mProduct.BeforeFrame(now))
+        return true;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) ||
-        mShop.OpenNowAndThen(*this, now) || mScreens.WhenIdle(now))
-        return;
+    return mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) ||
+           mShop.OpenNowAndThen(*this, now) || mScreens.WhenIdle(now);
+}
+
+void AutoplayBot::BeforeFrame(double now) {
+    mScreens.Track(now);
+    const bool busy = Busy(now);
+    mScreens.NoteBusy(now, busy);
+    if (busy) return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.

@@ -73,6 +73,9 @@ private:
     friend class AutoplayShop;
     friend class AutoplaySideGames;
     friend class AutoplayGuide;
+    // True while something else than the board holds the bot's attention: a panel, an advert, another
+    // screen, the background, or a press it makes now.
+    bool Busy(double now);
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     bool UseItemPanel(double now);

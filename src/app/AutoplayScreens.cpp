@@ -52,6 +52,12 @@ void AutoplayScreens::Write(nlohmann::ordered_json& summary) const {
     summary["screens_visited"] = names;
     summary["times_backgrounded"] = mBackgrounded;
     summary["tour_seconds"] = mTourSeconds;
+    summary["busy_seconds"] = mBusySeconds;
+}
+
+void AutoplayScreens::NoteBusy(double now, bool busy) {
+    if (busy && mLastHeld >= 0.0) mBusySeconds += now - mLastHeld;
+    mLastHeld = busy ? now : -1.0;
 }
 
 void AutoplayScreens::Track(double now) {
@@ -84,7 +90,8 @@ void AutoplayScreens::Track(double now) {
         mHudId = hudId;
         mHudSince = now;
         if (hud) {
-            for (const std::string& left : mOpenPanels) mVisited.insert(left);
+            for (const std::string& left : mOpenPanels)
+                mVisited.insert(left);
             mOpenPanels.clear();
         }
     }
@@ -152,7 +159,8 @@ bool AutoplayScreens::OpenNowAndThen(double now) {
         if (visit.again) all.push_back(&visit);
     }
     const std::vector<const Visit*>& pick = fresh.empty() ? all : fresh;
-    mNextVisit = now + (fresh.size() > 1 ? Draw(kMinVisitGap, kMaxVisitGap) : Draw(kMinRevisitGap, kMaxRevisitGap));
+    mNextVisit =
+        now + (fresh.size() > 1 ? Draw(kMinVisitGap, kMaxVisitGap) : Draw(kMinRevisitGap, kMaxRevisitGap));
     if (pick.empty()) return false;
     const Visit& visit = *pick[mRandom.Next() % pick.size()];
     if (!mPress((hud->*visit.button).Get())) return false;

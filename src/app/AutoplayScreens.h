@@ -52,11 +52,13 @@ public:
     bool OnOwnPanel(double now);
     // Nothing over the board: maybe a trip to the background or the next button of the tour.
     bool WhenIdle(double now);
+    // Called each frame after the bot's habits: whether one of them held it (it tapped nothing).
+    void NoteBusy(double now, bool busy);
 
     const std::set<std::string>& visited() const { return mVisited; }
     int backgrounded() const { return mBackgrounded; }
-    // Adds screens_visited (names in order) and times_backgrounded and tour_seconds to the run's
-    // summary.
+    // Adds screens_visited (names in order), times_backgrounded, tour_seconds and busy_seconds (the time
+    // anything else than the board held the bot) to the run's summary.
     void Write(nlohmann::ordered_json& summary) const;
 
 private:
@@ -83,4 +85,6 @@ private:
     double mTourSeconds = 0.0;
     double mLastBusy = -1.0;
     bool mVisiting = false;
+    double mBusySeconds = 0.0;
+    double mLastHeld = -1.0;
 };

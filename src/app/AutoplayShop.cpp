@@ -9,6 +9,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/Transform.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/widgets/Button.h"
 #include "shop/BigShopPanel.h"
 #include "shop/BuyCoinPanel.h"
@@ -92,7 +93,11 @@ bool AutoplayShop::HandlePanels(AutoplayBot& bot, double now) {
 bool AutoplayShop::OpenNowAndThen(AutoplayBot& bot, double now) {
     MainMenu* hud = MainMenu::sInstance;
     if (!hud || hud->IsShowedPanel()) return false;
-    if (mNextShop < 0.0) mNextShop = now + bot.Uniform(kMinShopGap, kMaxShopGap);
+    // A player who has bought before goes back to the shop soon.
+    if (mNextShop < 0.0)
+        mNextShop = now + (PrefsStore::GetInt("user_has_pay_goods", 0) == 1
+                               ? bot.Uniform(kMinPayerShopGap, kMaxPayerShopGap)
+                               : bot.Uniform(kMinShopGap, kMaxShopGap));
     if (mNextRedeem < 0.0) mNextRedeem = now + bot.Uniform(kMinRedeemGap, kMaxRedeemGap);
     if (now >= mNextShop) {
         mNextShop = now + bot.Uniform(kMinShopGap, kMaxShopGap);

@@ -95,8 +95,8 @@ bool AutoplaySideGames::WantAnotherTheme(double now) {
         for (int n = 1; n <= LockThemePanel::ThemeCount(); ++n)
             if (n != current && LockThemePanel::IsUnlockTheme(n)) others.push_back(n);
         if (!others.empty())
-            mThemeToTry =
-                others[static_cast<std::size_t>(mBot.Uniform(0.0f, 0.999f) * static_cast<float>(others.size()))];
+            mThemeToTry = others[static_cast<std::size_t>(mBot.Uniform(0.0f, 0.999f) *
+                                                          static_cast<float>(others.size()))];
     }
     return mThemeToTry != 0;
 }
