@@ -6,20 +6,18 @@
 // laid, and two with each coin shifted by up to a centimetre), each measured over one whole stroke of
 // the pusher, out and back (800 frames), after four seconds of settling.
 // BM_BoardFrame times one game frame (board logic, routines, the physics step with its zone and
-// contact events, the end-of-frame store commit) and reports over_bullet: the frames' total time over
-// the Bullet steps inside them, the board's overhead on the very same physics. BM_PouredBoardFrame times
-// the same frame on a heap poured in waves instead of the laid layers. Both run the summary's board
-// check (untimed) and report below_table and hung_pieces, which must stay 0. BM_BareBoardStep times
-// btDiscreteDynamicsWorld::stepSimulation alone on the same bodies, with the pusher's body moved on the
-// same stroke; its pile soon parts ways with the game's (it runs no zones, so pieces pushed off stay in
-// the tray). BM_SummaryCheck times the autoplay summary's per-frame board check with N pieces. The
-// second argument picks the contacts: 0 the game's own (flat faces written whole), 1 Bullet's convex
-// test for every coin pair (one new point per step, more between coins and boxes) with Bullet's fixed
-// solver order, as the board had before.
+// contact events, the end-of-frame store commit) with `threads` physics threads. Beside it, from the
+// very same pile (every body copied as it lies after the settling, sleepers asleep), a stock Bullet
+// world is stepped over the same stroke of the pusher: Bullet's own dispatcher, convex contacts,
+// sequential-impulse solver, broad phase and island sleeping, all as Bullet sets them up, with the
+// bodies' shapes, masses, frictions and fast-piece guards as the game has them. over_stock is the
+// median game frame over the median stock step: the whole frame, board included, against bare stock
+// physics on the same pile. BM_PouredBoardFrame does the same on a heap poured in waves instead of the
+// laid layers. Both run the summary's board check (untimed) and report below_table and hung_pieces,
+// which must stay 0. BM_SummaryCheck times the autoplay summary's per-frame board check with N pieces.
 #include <benchmark/benchmark.h>
-#include <BulletCollision/CollisionDispatch/btConvexConvexAlgorithm.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <btBulletDynamicsCommon.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,8 +25,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include <unistd.h>
 
 #include "app/BoardSummary.h"
 #include "app/GameApp.h"
@@ -59,17 +55,18 @@ public:
     // the pieces before them (a heap as play builds it).
     enum class Pile { Laid, Poured };
 
-    BoardBench(int pieces, bool convexOnly, int layout, Pile pile = Pile::Laid) : mDir(fs::temp_directory_path() / ("bench_board_" + std::to_string(getpid()))) {
+    BoardBench(int pieces, int threads, int layout, Pile pile = Pile::Laid)
+        : mDir(fs::temp_directory_path() / ("bench_board_" + std::to_string(getpid()))) {
         Debug::SetSink([](Debug::Level, std::string_view) {});
         GameApp::Options options;
         options.dataDir = mDir;
         options.assetsDir = fs::path(COINPUSHER_SOURCE_DIR) / "assets";
         options.seed = 5;
+        options.physicsThreads = threads;
         mApp = std::make_unique<GameApp>(options);
         if (!mApp->Boot()) return;
         for (int i = 0; i < 30 && !CoinManager::sInstance; ++i)
             mApp->Step(kFrame);
-        if (convexOnly && PhysicsWorld::Current()) UseConvexContacts(PhysicsWorld::Current()->dynamicsWorld());
         mTarget = pieces;
         mShift = layout == 0 ? 0.0f : 0.02f;
         mJitter += static_cast<std::uint32_t>(layout) * 7919u;
@@ -103,9 +100,10 @@ public:
         for (int i = 0; live < mTarget; ++i, ++live) {
             const int layer = i / 63, cell = i % 63;
             const float shift = layer % 2 ? 0.15f : 0.0f;
-            const Vector3 local{-1.45f + 0.31f * static_cast<float>(cell % 7) + shift + mShift * (Jitter() - 0.5f),
-                                -1.3f + 0.31f * static_cast<float>(cell / 7) + shift + mShift * (Jitter() - 0.5f),
-                                0.03f + 0.06f * static_cast<float>(layer)};
+            const Vector3 local{
+                -1.45f + 0.31f * static_cast<float>(cell % 7) + shift + mShift * (Jitter() - 0.5f),
+                -1.3f + 0.31f * static_cast<float>(cell / 7) + shift + mShift * (Jitter() - 0.5f),
+                0.03f + 0.06f * static_cast<float>(layer)};
             Place(local);
         }
     }
@@ -133,34 +131,6 @@ public:
 
     void GameFrame() { mApp->Step(kFrame); }
 
-    // The pusher's body on the pusher's own stroke, then the bare Bullet step.
-    void BareStep() {
-        Pusher* pusher = CoinManager::sInstance->pushBar.Get();
-        btRigidBody* body = pusher->GetComponent<Rigidbody>()->bulletBody();
-        const float a = static_cast<float>(mBareFrames++) * 0.01f * pusher->moveSpeed;
-        const float f = std::fabs(std::fmod(a, 2.0f) - 1.0f);
-        const float start = pusher->startTrans->transform()->position().x;
-        const float end = pusher->destination->transform()->position().x;
-        btTransform pose = body->getWorldTransform();
-        pose.getOrigin().setX(end + (start - end) * f);
-        body->setWorldTransform(pose);
-        PhysicsWorld::Current()->dynamicsWorld().stepSimulation(kFrame, 0, kFrame);
-    }
-
-    // Bare steps run no zones: fallen bodies go back above the pile.
-    void RedropFallen() {
-        for (const Transform* child : Field()->children()) {
-            Rigidbody* rigidbody = child->gameObject()->GetComponent<Rigidbody>();
-            btRigidBody* body = rigidbody ? rigidbody->bulletBody() : nullptr;
-            if (!body || body->getWorldTransform().getOrigin().y() > -0.3f) continue;
-            body->setWorldTransform(
-                btTransform(btQuaternion(btVector3(1, 0, 0), -1.5707963f),
-                            btVector3(-0.8f + 1.6f * Jitter(), 0.5f, 2.4f * (Jitter() - 0.5f))));
-            body->setLinearVelocity(btVector3(0, 0, 0));
-            body->activate(true);
-        }
-    }
-
     void SettleWithGameFrames() {
         for (int i = 0; i < kSettleFrames; ++i) {
             GameFrame();
@@ -170,26 +140,28 @@ public:
 
     GameApp& app() { return *mApp; }
 
-private:
-    // Bullet's convex test for coin pairs, with the extra points between coins and boxes and the solver
-    // order the world used before; pairs found so far get their algorithm anew.
-    void UseConvexContacts(btDiscreteDynamicsWorld& world) {
-        auto* dispatcher = static_cast<btCollisionDispatcher*>(world.getDispatcher());
-        mConvex = std::make_unique<btConvexConvexAlgorithm::CreateFunc>(&mDepthSolver);
-        mConvexOnBoxes = std::make_unique<btConvexConvexAlgorithm::CreateFunc>(&mDepthSolver);
-        mConvexOnBoxes->m_numPerturbationIterations = 3;
-        mConvexOnBoxes->m_minimumPointsPerturbationThreshold = 3;
-        dispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mConvex.get());
-        dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CYLINDER_SHAPE_PROXYTYPE, mConvexOnBoxes.get());
-        dispatcher->registerCollisionCreateFunc(CYLINDER_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, mConvexOnBoxes.get());
-        world.getSolverInfo().m_solverMode &= ~(SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_RANDMIZE_ORDER);
-        btCollisionObjectArray& objects = world.getCollisionObjectArray();
-        for (int i = 0; i < objects.size(); ++i) {
-            if (btBroadphaseProxy* proxy = objects[i]->getBroadphaseHandle())
-                world.getBroadphase()->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher);
-        }
+    // Where the pusher stands `frames` frames from now (its stroke, as Pusher::MoveOneFrame runs it).
+    btVector3 PusherAhead(int frames) const {
+        const Pusher& pusher = *CoinManager::sInstance->pushBar.Get();
+        const float a =
+            (pusher.timeTracker + static_cast<float>(frames) * Pusher::kTrackerStep) * pusher.moveSpeed;
+        const float m = a - 2.0f * std::floor(a * 0.5f);
+        const float f = m <= 1.0f ? m : 2.0f - m;
+        Vector3 point = pusher.originalPosition;
+        point.x += (pusher.targetPosition.x - pusher.originalPosition.x) * f;
+        return {point.x, point.y, point.z};
     }
 
+    const btRigidBody* PusherBody() const {
+        return CoinManager::sInstance->pushBar.Get()->GetComponent<Rigidbody>()->bulletBody();
+    }
+
+    float Jitter() {
+        mJitter = mJitter * 1664525u + 1013904223u;
+        return static_cast<float>(mJitter >> 8) / static_cast<float>(1u << 24);
+    }
+
+private:
     Transform* Field() const { return CoinManager::sInstance->coinPlayField->transform(); }
 
     void Place(Vector3 local) {
@@ -200,38 +172,156 @@ private:
         if (CoinEffect* coin = piece->GetComponent<CoinEffect>()) coin->UpdateCoinID(kGoldCoin, 0, 0);
     }
 
+    fs::path mDir;
+    std::unique_ptr<GameApp> mApp;
+    int mTarget = 0;
+    float mShift = 0.0f;  // how far (metres) a laid coin may lie off the grid
+    std::uint32_t mJitter = 777u;
+};
+
+// A stock Bullet world holding a copy of every body of the game's world as it lies now: the same shapes
+// (shared, so it must go before the game changes any), masses, frictions, dampings, fast-piece guards,
+// poses, speeds and layers; Bullet's default sleeping thresholds, and a sleeper of the game starts
+// asleep. Everything else is Bullet's as it comes.
+class StockWorld {
+public:
+    StockWorld(PhysicsWorld& game, const btRigidBody* pusher) {
+        mWorld = std::make_unique<btDiscreteDynamicsWorld>(&mDispatcher, &mBroadphase, &mSolver, &mConfig);
+        btDiscreteDynamicsWorld& from = game.dynamicsWorld();
+        mWorld->setGravity(from.getGravity());
+        const btCollisionObjectArray& objects = from.getCollisionObjectArray();
+        for (int i = 0; i < objects.size(); ++i) {
+            const btRigidBody* src = btRigidBody::upcast(objects[i]);
+            if (!src || !src->getBroadphaseHandle()) continue;
+            const btScalar mass = src->getInvMass() > 0 ? 1 / src->getInvMass() : 0;
+            btRigidBody::btRigidBodyConstructionInfo info(
+                mass, nullptr, const_cast<btCollisionShape*>(src->getCollisionShape()),
+                mass > 0 ? src->getLocalInertia() : btVector3(0, 0, 0));
+            info.m_startWorldTransform = src->getWorldTransform();
+            info.m_friction = src->getFriction();
+            info.m_restitution = src->getRestitution();
+            info.m_rollingFriction = src->getRollingFriction();
+            info.m_spinningFriction = src->getSpinningFriction();
+            info.m_linearDamping = src->getLinearDamping();
+            info.m_angularDamping = src->getAngularDamping();
+            auto body = std::make_unique<btRigidBody>(info);
+            body->setCollisionFlags(src->getCollisionFlags());
+            if (src->isKinematicObject()) {
+                body->setActivationState(DISABLE_DEACTIVATION);
+            } else if (mass > 0) {
+                btVector3 linear, angular;
+                game.OwnFactors(*src, linear, angular);
+                body->setLinearFactor(linear);
+                body->setAngularFactor(angular);
+                body->setLinearVelocity(src->getLinearVelocity());
+                body->setAngularVelocity(src->getAngularVelocity());
+                body->setCcdMotionThreshold(src->getCcdMotionThreshold());
+                body->setCcdSweptSphereRadius(src->getCcdSweptSphereRadius());
+                body->setFlags(src->getFlags());
+                if (!src->isActive()) body->setActivationState(ISLAND_SLEEPING);
+                mPieces.push_back(body.get());
+            }
+            if (src == pusher) mPusher = body.get();
+            mWorld->addRigidBody(body.get(), src->getBroadphaseHandle()->m_collisionFilterGroup,
+                                 src->getBroadphaseHandle()->m_collisionFilterMask);
+            mBodies.push_back(std::move(body));
+        }
+    }
+    ~StockWorld() {
+        for (auto& body : mBodies)
+            mWorld->removeRigidBody(body.get());
+    }
+
+    // The pusher to its next point, then one step as the game steps (no sub-steps).
+    void Step(btVector3 pusherAt) {
+        if (mPusher) {
+            btTransform pose = mPusher->getWorldTransform();
+            pose.setOrigin(pusherAt);
+            mPusher->setWorldTransform(pose);
+        }
+        mWorld->stepSimulation(kFrame, 0, kFrame);
+    }
+
+    // It runs no zones: pieces pushed off go back above the pile, as the game's top-up does.
+    void RedropFallen() {
+        for (btRigidBody* body : mPieces) {
+            if (body->getWorldTransform().getOrigin().y() > -0.3f) continue;
+            body->setWorldTransform(
+                btTransform(btQuaternion(btVector3(1, 0, 0), -1.5707963f),
+                            btVector3(-0.8f + 1.6f * Jitter(), 0.5f, 2.4f * (Jitter() - 0.5f))));
+            body->setLinearVelocity(btVector3(0, 0, 0));
+            body->setAngularVelocity(btVector3(0, 0, 0));
+            body->activate(true);
+        }
+    }
+
+    int Awake() const {
+        int awake = 0;
+        for (const btRigidBody* body : mPieces)
+            awake += body->isActive() ? 1 : 0;
+        return awake;
+    }
+
+private:
     float Jitter() {
         mJitter = mJitter * 1664525u + 1013904223u;
         return static_cast<float>(mJitter >> 8) / static_cast<float>(1u << 24);
     }
 
-    fs::path mDir;
-    btGjkEpaPenetrationDepthSolver mDepthSolver;
-    std::unique_ptr<btConvexConvexAlgorithm::CreateFunc> mConvex;
-    std::unique_ptr<btConvexConvexAlgorithm::CreateFunc> mConvexOnBoxes;
-    std::unique_ptr<GameApp> mApp;
-    int mTarget = 0;
-    float mShift = 0.0f;  // how far (metres) a laid coin may lie off the grid
-    int mBareFrames = 0;
-    std::uint32_t mJitter = 777u;
+    btDefaultCollisionConfiguration mConfig;
+    btCollisionDispatcher mDispatcher{&mConfig};
+    btDbvtBroadphase mBroadphase;
+    btSequentialImpulseConstraintSolver mSolver;
+    std::unique_ptr<btDiscreteDynamicsWorld> mWorld;
+    std::vector<std::unique_ptr<btRigidBody>> mBodies;
+    std::vector<btRigidBody*> mPieces;
+    btRigidBody* mPusher = nullptr;
+    std::uint32_t mJitter = 4242u;
 };
 
-// Runs `step` once per iteration over kLayouts boards in turn (one pusher stroke each, after settling),
-// timing each call; `prepare` runs untimed before each. The counters pool every measured frame;
-// gameFrames: `step` is a whole game frame, whose Bullet step is timed as well.
-template <class Prepare, class Step>
-void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrames,
-             BoardBench::Pile pile = BoardBench::Pile::Laid) {
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
+double P99(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[std::min(v.size() - 1, v.size() * 99 / 100)];
+}
+
+// The stock world's stroke from the pile as it lies now; the game's stroke follows from the same pile.
+void StockStroke(BoardBench& bench, std::vector<double>& micros, double& awake) {
+    // Bullet's sleeping time is one global, the game's own while its world steps.
+    const btScalar gameSleep = gDeactivationTime;
+    gDeactivationTime = 2.0f;
+    {
+        StockWorld stock(*PhysicsWorld::Current(), bench.PusherBody());
+        for (int frame = 0; frame < kStrokeFrames; ++frame) {
+            const btVector3 at = bench.PusherAhead(frame);
+            const auto start = std::chrono::steady_clock::now();
+            stock.Step(at);
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            awake += stock.Awake();
+            stock.RedropFallen();
+        }
+    }
+    gDeactivationTime = gameSleep;
+}
+
+// One game frame per iteration over kLayouts boards in turn (one pusher stroke each, after settling,
+// and the stock world's stroke from the same pile before it).
+void Measure(benchmark::State& state, BoardBench::Pile pile) {
     const int pieces = static_cast<int>(state.range(0));
-    const bool convex = state.range(1) == 1;
+    const int threads = static_cast<int>(state.range(1));
     std::unique_ptr<BoardBench> bench;
     int layout = 0;
     int frame = kStrokeFrames;
     std::vector<double> micros;
-    std::vector<double> bullet;  // Bullet's own step inside each timed call
+    std::vector<double> stock;
     micros.reserve(static_cast<std::size_t>(kLayouts * kStrokeFrames));
-    bullet.reserve(micros.capacity());
-    double awake = 0.0;
+    stock.reserve(micros.capacity());
+    double awake = 0.0, stockAwake = 0.0;
     double contacts = 0.0;
     // The game's own board check on every measured frame: nothing may sink into the table or hang in
     // the air past its edges.
@@ -241,7 +331,7 @@ void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrame
         if (frame == kStrokeFrames) {
             state.PauseTiming();
             bench.reset();
-            bench = std::make_unique<BoardBench>(pieces, convex, layout++, pile);
+            bench = std::make_unique<BoardBench>(pieces, threads, layout++, pile);
             if (!bench->ready()) {
                 state.SkipWithError("the board scene did not start");
                 return;
@@ -251,94 +341,93 @@ void Measure(benchmark::State& state, Prepare prepare, Step step, bool gameFrame
                 hung += check->hungPieces();
             }
             bench->SettleWithGameFrames();
+            StockStroke(*bench, stock, stockAwake);
             check = std::make_unique<BoardSummary>();
             check->AfterFrame();
             frame = 0;
             state.ResumeTiming();
         }
         ++frame;
-        prepare(*bench);
+        bench->TopUp();
         const auto start = std::chrono::steady_clock::now();
-        step(*bench);
+        bench->GameFrame();
         micros.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        if (gameFrames) {
-            state.PauseTiming();
-            check->AfterFrame();
-            state.ResumeTiming();
-        }
+        state.PauseTiming();
+        check->AfterFrame();
         // What the step worked on: awake pieces, and contact points in pairs with an awake side.
         PhysicsWorld* world = PhysicsWorld::Current();
-        bullet.push_back(world->lastBulletMicros());
         awake += world->awakeCount();
         btDispatcher* dispatcher = world->dynamicsWorld().getDispatcher();
         for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
             const btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
             if (m->getBody0()->isActive() || m->getBody1()->isActive()) contacts += m->getNumContacts();
         }
+        state.ResumeTiming();
     }
     const double frames = static_cast<double>(std::max<std::size_t>(micros.size(), 1));
-    if (gameFrames && check) {
+    if (check) {
         state.counters["below_table"] = belowTable + check->belowTable();
         state.counters["hung_pieces"] = hung + check->hungPieces();
     }
+    state.counters["threads"] = PhysicsWorld::Current() ? PhysicsWorld::Current()->threads() : 0;
     state.counters["mean_awake"] = awake / frames;
+    state.counters["stock_awake"] = stockAwake / static_cast<double>(std::max<std::size_t>(stock.size(), 1));
     state.counters["mean_contacts"] = contacts / frames;
-    double frameSum = 0.0, bulletSum = 0.0;
-    for (std::size_t i = 0; i < micros.size(); ++i) {
-        frameSum += micros[i];
-        bulletSum += bullet[i];
-    }
-    // The game frame over the Bullet step it ran, on the same bodies in the same frames.
-    if (gameFrames && bulletSum > 0.0) {
-        state.counters["over_bullet"] = frameSum / bulletSum;
-        std::sort(bullet.begin(), bullet.end());
-        state.counters["bullet_median_us"] = bullet[bullet.size() / 2];
-    }
-    std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    const double median = Median(micros);
+    state.counters["median_us"] = median;
+    state.counters["p99_us"] = P99(micros);
+    state.counters["p99_over_median"] = median > 0 ? P99(micros) / median : 0.0;
+    state.counters["stock_median_us"] = Median(stock);
+    state.counters["over_stock"] = Median(stock) > 0 ? median / Median(stock) : 0.0;
     state.counters["pieces"] = bench ? bench->LivePieces() : 0;
+    state.counters["us_per_piece"] = median / pieces;
 }
 
 void BM_BoardFrame(benchmark::State& state) {
-    Measure(state, [](BoardBench& b) { b.TopUp(); }, [](BoardBench& b) { b.GameFrame(); }, true);
+    Measure(state, BoardBench::Pile::Laid);
 }
 
-// The same frame on a poured heap instead of the laid layers.
+// The same frame on a heap poured in waves instead of the laid layers.
 void BM_PouredBoardFrame(benchmark::State& state) {
-    Measure(state, [](BoardBench& b) { b.TopUp(); }, [](BoardBench& b) { b.GameFrame(); }, true,
-            BoardBench::Pile::Poured);
-}
-
-void BM_BareBoardStep(benchmark::State& state) {
-    Measure(state, [](BoardBench& b) { b.RedropFallen(); }, [](BoardBench& b) { b.BareStep(); }, false);
+    Measure(state, BoardBench::Pile::Poured);
 }
 
 void BM_SummaryCheck(benchmark::State& state) {
+    BoardBench bench(static_cast<int>(state.range(0)), 1, 0);
+    if (!bench.ready()) {
+        state.SkipWithError("the board scene did not start");
+        return;
+    }
+    bench.SettleWithGameFrames();
     BoardSummary summary;
-    Measure(state, [](BoardBench&) {}, [&](BoardBench&) { summary.AfterFrame(); }, false);
+    for (auto _ : state) {
+        summary.AfterFrame();
+        state.PauseTiming();
+        bench.TopUp();
+        bench.GameFrame();
+        state.ResumeTiming();
+    }
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"pieces", "convex"});
-    for (int convex : {0, 1}) {
-        for (int n : {150, 300, 500})
-            b->Args({n, convex});
+    b->ArgNames({"pieces", "threads"});
+    for (int threads : {1, 4}) {
+        for (int n : {150, 300, 500, 800, 1000})
+            b->Args({n, threads});
     }
     b->Iterations(kLayouts * kStrokeFrames)->Unit(benchmark::kMicrosecond);
 }
 
-void PiecesOnly(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"pieces", "convex"});
+void SummarySizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"pieces"});
     for (int n : {150, 300, 500})
-        b->Args({n, 0});
-    b->Iterations(kLayouts * kStrokeFrames)->Unit(benchmark::kMicrosecond);
+        b->Args({n});
+    b->Iterations(kStrokeFrames)->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
 
 BENCHMARK(BM_BoardFrame)->Apply(Sizes);
-BENCHMARK(BM_PouredBoardFrame)->Apply(PiecesOnly);
-BENCHMARK(BM_BareBoardStep)->Apply(Sizes);
-BENCHMARK(BM_SummaryCheck)->Apply(PiecesOnly);
+BENCHMARK(BM_PouredBoardFrame)->Apply(Sizes);
+BENCHMARK(BM_SummaryCheck)->Apply(SummarySizes);

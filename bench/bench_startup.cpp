@@ -1,10 +1,15 @@
 // Start-up cost: reading the core tables, and a whole first start (the first scene, every controller,
-// the services' set-up, the first board scene) on a memory store.
+// the services' set-up, the first board scene) on a memory store. BM_StartToFirstFrame times the game's
+// own start on a save file, from boot to the end of its first frame (the frame's commit and sync
+// included): fresh (an empty data folder, as on a first start) and existing (the folder a start left).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
+#include "app/GameApp.h"
 #include "core/DataMgr.h"
 #include "core/GameComponents.h"
 #include "core/GameMain.h"
@@ -69,5 +74,36 @@ void BM_FirstStart(benchmark::State& state) {
     Debug::SetSink({});
 }
 BENCHMARK(BM_FirstStart)->Unit(benchmark::kMicrosecond);
+
+void BM_StartToFirstFrame(benchmark::State& state) {
+    const bool fresh = state.range(0) == 1;
+    Debug::SetSink([](Debug::Level, std::string_view) {});
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench_start_" + std::to_string(getpid()));
+    GameApp::Options options;
+    options.dataDir = dir;
+    options.assetsDir = Assets();
+    options.seed = 5;
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (fresh) std::filesystem::remove_all(dir, ec);
+        auto app = std::make_unique<GameApp>(options);
+        state.ResumeTiming();
+        if (!app->Boot()) {
+            state.SkipWithError("the game did not start");
+            break;
+        }
+        app->Step(1.0f / 60.0f);
+        state.PauseTiming();
+        app.reset();
+        ForgetTheRun();
+        state.ResumeTiming();
+    }
+    std::filesystem::remove_all(dir, ec);
+    Debug::SetSink({});
+}
+BENCHMARK(BM_StartToFirstFrame)->ArgName("fresh")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/engine/Input.h"
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/Transform.h"
+#include "platform/outside/StoreSheetOverlay.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/widgets/Button.h"
 #include "shop/BigShopPanel.h"
@@ -42,6 +43,14 @@ GameObject* Child(const MainMenu& hud, const char* panel, const char* path) {
 }  // namespace
 
 bool AutoplayShop::HandlePanels(AutoplayBot& bot, double now) {
+    // The store asks before it charges; the bot wanted the pack, so it confirms.
+    if (GameObject* sheet = GameObject::Find(StoreSheetOverlay::kObjectName)) {
+        if (bot.ReadyToPress(sheet, now)) {
+            const Transform* confirm = sheet->transform()->Find(StoreSheetOverlay::kConfirmPath);
+            if (confirm) bot.Press(confirm->gameObject());
+        }
+        return true;
+    }
     MainMenu* hud = MainMenu::sInstance;
     if (!hud) return false;
     if (!hud->IsPanelOpen("redeemPanel")) mRedeemStep = 0;

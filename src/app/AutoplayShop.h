@@ -3,11 +3,11 @@
 class AutoplayBot;
 
 // The bot's shopping and money screens, played as a person would: with an empty purse it taps the board
-// now and then and takes the coin offer's video; now and then it opens the big shop and buys the first pack
-// (the store simulator charges nothing), a player who has bought before soon after the start; a money user
-// now and then opens the redeem panel, presses each of its buttons in turn (the fruit collection, the
-// goals, the cash-out), closes what they open and then the panel. Every press is a pointer click through
-// the bot.
+// now and then and takes the coin offer's video; now and then it opens the big shop and buys the first
+// pack, confirming on the store's sheet (the store simulator charges nothing), a player who has bought
+// before soon after the start; a money user now and then opens the redeem panel, presses each of its
+// buttons in turn (the fruit collection, the goals, the cash-out), closes what they open and then the
+// panel. Every press is a pointer click through the bot.
 class AutoplayShop {
 public:
     static constexpr double kMinShopGap = 300.0;

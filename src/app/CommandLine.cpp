@@ -23,6 +23,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     auto* secondsOpt =
         app.add_option("--seconds", seconds, "Stop after N simulated seconds")->check(CLI::PositiveNumber);
     auto* seedOpt = app.add_option("--seed", seed, "Seed the random source for a repeatable run");
+    int threads = 0;
+    auto* threadsOpt =
+        app.add_option("--threads", threads, "Threads that share a physics step")->check(CLI::Range(1, 64));
     auto* dataOpt = app.add_option("--data-dir", dataDir, "Folder for saves, settings and logs");
     auto* assetsOpt =
         app.add_option("--assets", assetsDir, "Another assets folder")->check(CLI::ExistingDirectory);
@@ -67,6 +70,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     if (*framesOpt) options.frames = frames;
     if (*secondsOpt) options.seconds = seconds;
     if (*seedOpt) options.seed = seed;
+    if (*threadsOpt) options.threads = threads;
     if (*dataOpt) options.dataDir = dataDir;
     if (*assetsOpt) options.assetsDir = assetsDir;
     if (*shotOpt) options.screenshot = screenshot;

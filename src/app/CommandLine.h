@@ -27,6 +27,8 @@ struct CommandLineOptions {
     std::optional<int> frames;
     std::optional<double> seconds;
     std::optional<std::uint64_t> seed;
+    // Threads that share a physics step (else the PHYSICS_THREADS setting decides).
+    std::optional<int> threads;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::filesystem::path> assetsDir;
     std::optional<std::filesystem::path> screenshot;

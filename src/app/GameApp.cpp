@@ -12,6 +12,7 @@
 #include "platform/clock/BootClock.h"
 #include "platform/clock/DeviceClock.h"
 #include "platform/clock/MonotonicTrustedClock.h"
+#include "platform/clock/OffsetClock.h"
 #include "platform/clock/Random.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/engine/Debug.h"
@@ -27,6 +28,13 @@
 #include "platform/store/PrefsStore.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Threads that share a physics step; 0 leaves it to the physics world (see PhysicsSettings::threads).
+constexpr const char* kPhysicsThreads = "PHYSICS_THREADS";
+
+}  // namespace
 
 GameApp::GameApp(Options options) : mOptions(std::move(options)) {}
 
@@ -71,20 +79,28 @@ bool GameApp::Boot() {
     OutsideServices::DeclareSettings();
     AdsHelper::DeclareSettings();
     TimeServiceSimulator::DeclareSettings();
+    Settings::Declare(kPhysicsThreads, 0);
     Settings::Load(mDataDir);
 
     if (!PrefsStore::OpenFile(DataDirectory::StoreFile(mDataDir))) {
         Debug::LogError("the save could not be opened; this run keeps its progress in memory only");
     }
+    // The start's many saves (a fresh game sets up every controller) reach the disk in one sync.
+    PrefsStore::SyncOnceThisFrame();
 
     // Game time follows the time service, or the time since boot, rather than a device clock the
-    // player can set; headless runs carry it with their simulated time.
-    MonotonicTrustedClock::Sources clock{std::make_unique<DeviceClock>(), BootClock::SinceBoot, BootClock::SinceBoot,
-                                         BootClock::BootId, TimeServiceSimulator::FromSettings()};
+    // player can set; headless runs carry it with their simulated time. A player back from time away
+    // finds the whole world that far on: the device clock, the time since boot and the time server.
+    const auto away = std::chrono::duration_cast<std::chrono::nanoseconds>(
+        std::chrono::duration<double>(mOptions.awaySeconds));
+    std::unique_ptr<ClockSource> device = std::make_unique<DeviceClock>();
+    if (away.count() > 0) device = std::make_unique<OffsetClock>(std::move(device), TimeSpan(away.count() / 100));
+    MonotonicTrustedClock::Sources clock{std::move(device), BootClock::SinceBoot,
+                                         [away] { return BootClock::SinceBoot() + away; }, BootClock::BootId,
+                                         TimeServiceSimulator::FromSettings(away)};
     if (mOptions.simulatedClock) {
         clock.elapsed = [this] {
-            return std::chrono::duration_cast<std::chrono::nanoseconds>(
-                std::chrono::duration<double>(mOptions.awaySeconds + mSimulatedSeconds));
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(mSimulatedSeconds));
         };
     }
     TrustedClock::SetSource(std::make_unique<MonotonicTrustedClock>(std::move(clock)));
@@ -94,7 +110,9 @@ bool GameApp::Boot() {
 
     AudioDevice::Start(mOptions.headless);
     mEngine = std::make_unique<Engine>(Engine::Settings{mOptions.assetsDir});
-    mPhysics = PhysicsWorld::Attach(*mEngine);
+    PhysicsSettings physics;
+    physics.threads = mOptions.physicsThreads > 0 ? mOptions.physicsThreads : Settings::GetInt(kPhysicsThreads, 0);
+    mPhysics = PhysicsWorld::Attach(*mEngine, physics);
     WorldPointer::Install();
     RegisterGameComponents(mEngine->registry());
     OutsideServices::Configure(mDataDir);

@@ -25,8 +25,11 @@ public:
         // Headless runs drive the trusted clock with simulated time, so an hour of play takes an hour
         // of game days and cooldowns however fast the frames go.
         bool simulatedClock = true;
-        // With the simulated clock: the clock starts this long after now (a player back from time away).
+        // The world's clocks stand this long after now (a player back from time away).
         double awaySeconds = 0.0;
+        // Threads that share a physics step (0: the PHYSICS_THREADS setting; PhysicsSettings::threads
+        // says what its 0 means).
+        int physicsThreads = 0;
     };
 
     explicit GameApp(Options options);

@@ -34,6 +34,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     appOptions.dataDir = options.dataDir;
     appOptions.assetsDir = options.assetsDir ? *options.assetsDir : GameApp::DefaultAssetsDir(nullptr);
     appOptions.seed = options.seed;
+    appOptions.physicsThreads = options.threads.value_or(0);
     appOptions.headless = true;
     appOptions.simulatedClock = !options.realtime;
     appOptions.awaySeconds = options.awayHours * 3600.0;

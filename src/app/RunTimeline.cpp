@@ -11,6 +11,7 @@
 
 #include "app/BoardSummary.h"
 #include "core/DataMgr.h"
+#include "core/PropCtrl.h"
 #include "economy/CoinCtrl.h"
 #include "money/LocalZorbit.h"
 
@@ -103,11 +104,12 @@ void RunTimeline::WriteRow(int slotSpins) {
         }
     }
     char row[512];
-    std::snprintf(row, sizeof row, "%d,%d,%d,%d,%d,%d,%d,%.2f,%.2f,%d,%lld,%d,%d,%.1f\n",
+    std::snprintf(row, sizeof row, "%d,%d,%d,%d,%d,%d,%d,%.2f,%.2f,%d,%lld,%d,%d,%.1f,%d\n",
                   mFirstMinute + mMinutesWritten + 1, mSession, economy ? economy->curCoinAmount : 0,
                   economy ? economy->newLevel : 0, economy ? economy->curExp : 0,
                   economy ? economy->userLevel : 0, mSpinsBefore + slotSpins, ledger ? ledger->GetCash() : 0.0, cashLeft,
-                  ledger ? ledger->GetCoin() : 0, pointsLeft, mSideGames, mAdverts, mDrySeconds);
+                  ledger ? ledger->GetCoin() : 0, pointsLeft, mSideGames, mAdverts, mDrySeconds,
+                  PropCtrl::s_LoginDays);
     mOut << row;
     mOut.flush();
 }

@@ -9,13 +9,14 @@ class BoardSummary;
 
 // One row a simulated minute of a headless run, for the balance simulator: the purse, the levels, slot
 // spins, cash and points beside what their reward pools may still pay today, side games played and
-// adverts watched, and how many seconds of that minute the purse stood empty. A file that already holds
+// adverts watched, how many seconds of that minute the purse stood empty and the game day it was played
+// on (the login day, which a player back from time away finds moved on). A file that already holds
 // rows (a player's earlier session) is appended to, its minutes carrying on.
 class RunTimeline {
 public:
     static constexpr const char* kHeader =
         "minute,session,coins,exp_level,exp,board_level,slot_spins,cash,cash_left_today,points,"
-        "points_left_today,side_games,adverts,dry_seconds";
+        "points_left_today,side_games,adverts,dry_seconds,login_day";
 
     // Reads the run's reports (analytics.jsonl) from where they end now, like the summary does.
     RunTimeline(const std::filesystem::path& file, const std::filesystem::path& reportFile);

@@ -86,6 +86,14 @@ std::string DrawSimulationPlots(const std::filesystem::path& dir, const std::vec
     std::ofstream gp(dir / "plots.gp");
     gp << "set datafile separator ','\nset terminal pngcairo size 1200,700 font 'Noto Sans,11'\n"
           "set key top left\nset grid\nset xlabel 'simulated minute'\n";
+    // Where the median run begins a new game day (a returning player's time away), a dashed line.
+    const std::vector<double> days = MedianByMinute(runs, SimulatedRun::Column("login_day"), minutes);
+    for (size_t m = 1; m < minutes; ++m) {
+        if (days[m] <= days[m - 1]) continue;
+        gp << fmt::format("set arrow from {0}, graph 0 to {0}, graph 1 nohead dt 2 lw 2 lc rgb '#404040'\n"
+                          "set label 'login day {1}' at {0}, graph 0.96 offset 0.6,0 tc rgb '#404040'\n",
+                          m + 1, static_cast<int>(days[m]));
+    }
     for (size_t p = 0; p < std::size(kPlots); ++p) {
         const Plot& plot = kPlots[p];
         const int column = SimulatedRun::Column(plot.column) + 1;

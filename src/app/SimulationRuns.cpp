@@ -44,9 +44,10 @@ std::vector<double> DrySpells(const SimulatedRun& run) {
     return spells;
 }
 
-// The first minute the run reached each experience level above its first.
-std::map<int, int> MinuteOfEachLevel(const SimulatedRun& run) {
-    const int level = SimulatedRun::Column("exp_level"), minute = SimulatedRun::Column("minute");
+// The first minute the run reached each value of a counting column (the experience level, the login day)
+// above its first.
+std::map<int, int> FirstMinuteOfEach(const SimulatedRun& run, const char* column) {
+    const int level = SimulatedRun::Column(column), minute = SimulatedRun::Column("minute");
     std::map<int, int> first;
     for (const std::vector<double>& row : run.rows) {
         first.emplace(static_cast<int>(row[level]), static_cast<int>(row[minute]));
@@ -58,6 +59,17 @@ std::map<int, int> MinuteOfEachLevel(const SimulatedRun& run) {
 std::string Number(double v) {
     if (std::fabs(v - std::round(v)) < 1e-9) return fmt::format("{}", static_cast<long long>(std::round(v)));
     return fmt::format("{:.2f}", v);
+}
+
+// A table of the minutes at which the runs first reached each value.
+void WriteFirstMinutes(std::ostream& md, const char* what, const std::map<int, std::vector<double>>& firstMinutes,
+                       size_t runs) {
+    md << "| " << what << " | runs that reached it | median minute | p10 | p90 |\n|---:|---:|---:|---:|---:|\n";
+    for (const auto& [value, minutes] : firstMinutes) {
+        md << fmt::format("| {} | {} of {} | {} | {} | {} |\n", value, minutes.size(), runs,
+                          Number(Quantile(minutes, 0.5)), Number(Quantile(minutes, 0.1)),
+                          Number(Quantile(minutes, 0.9)));
+    }
 }
 
 }  // namespace
@@ -92,7 +104,7 @@ bool WriteSimulationSummary(const std::filesystem::path& dir, const std::vector<
     // A row a run: where it ended and what it went through.
     std::ofstream csv(dir / "summary.csv");
     csv << "run,seed,minutes,coins,min_coins,exp_level,board_level,slot_spins,cash,points,side_games,"
-           "adverts,dry_spells,dry_minutes,longest_dry_minutes,errors,court_mismatch\n";
+           "adverts,dry_spells,dry_minutes,longest_dry_minutes,login_day,errors,court_mismatch\n";
     const int coins = SimulatedRun::Column("coins");
     struct Metric {
         std::string name;
@@ -101,8 +113,9 @@ bool WriteSimulationSummary(const std::filesystem::path& dir, const std::vector<
     std::vector<Metric> metrics = {{"coins at the end", {}},  {"lowest purse", {}},   {"experience level", {}},
                                    {"board level", {}},       {"slot spins", {}},     {"cash ($)", {}},
                                    {"points", {}},            {"side games played", {}}, {"adverts watched", {}},
-                                   {"dry spells", {}},        {"minutes dry", {}},    {"longest dry spell (min)", {}}};
-    std::map<int, std::vector<double>> levelMinutes;
+                                   {"dry spells", {}},        {"minutes dry", {}},    {"longest dry spell (min)", {}},
+                                   {"login day at the end", {}}};
+    std::map<int, std::vector<double>> levelMinutes, dayMinutes;
     int runsWithDrySpell = 0;
     long long errors = 0, mismatches = 0;
     for (const SimulatedRun& run : runs) {
@@ -117,9 +130,11 @@ bool WriteSimulationSummary(const std::filesystem::path& dir, const std::vector<
                                             run.Last("slot_spins"), run.Last("cash"),
                                             run.Last("points"),     run.Last("side_games"),
                                             run.Last("adverts"),    static_cast<double>(spells.size()),
-                                            dry / 60.0,             longest / 60.0};
+                                            dry / 60.0,             longest / 60.0,
+                                            run.Last("login_day")};
         for (size_t m = 0; m < metrics.size(); ++m) metrics[m].values.push_back(values[m]);
-        for (const auto& [level, minute] : MinuteOfEachLevel(run)) levelMinutes[level].push_back(minute);
+        for (const auto& [level, minute] : FirstMinuteOfEach(run, "exp_level")) levelMinutes[level].push_back(minute);
+        for (const auto& [day, minute] : FirstMinuteOfEach(run, "login_day")) dayMinutes[day].push_back(minute);
         errors += run.errors;
         mismatches += run.courtMismatch;
 
@@ -138,12 +153,12 @@ bool WriteSimulationSummary(const std::filesystem::path& dir, const std::vector<
                           Number(Quantile(m.values, 0.1)), Number(Quantile(m.values, 0.9)),
                           Number(Quantile(m.values, 0.0)), Number(Quantile(m.values, 1.0)));
     }
-    md << "\n## Time to each experience level\n\n| level | runs that reached it | median minute | p10 | p90 |\n"
-          "|---:|---:|---:|---:|---:|\n";
-    for (const auto& [level, minutes] : levelMinutes) {
-        md << fmt::format("| {} | {} of {} | {} | {} | {} |\n", level, minutes.size(), runs.size(),
-                          Number(Quantile(minutes, 0.5)), Number(Quantile(minutes, 0.1)),
-                          Number(Quantile(minutes, 0.9)));
+    md << "\n## Time to each experience level\n\n";
+    WriteFirstMinutes(md, "level", levelMinutes, runs.size());
+    if (!dayMinutes.empty()) {
+        md << "\n## Game days\n\nA new game day begins after 22 hours of game time (a returning player's time "
+              "away); the minute of play it began at:\n\n";
+        WriteFirstMinutes(md, "login day", dayMinutes, runs.size());
     }
     md << fmt::format("\n## Empty purse\n\n{} of {} runs ran dry at least once; see the dry-spell rows above "
                       "(a spell is a stretch of minutes with an empty purse, waiting for free coins).\n",

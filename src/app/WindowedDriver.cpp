@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -55,6 +56,28 @@ double ResidentMegabytes() {
     return 0.0;
 }
 
+// Resident memory of the GL driver's own libraries (Mesa's and the LLVM it compiles shaders with), so
+// the game's share can be told from the driver's; 0 where the system does not say.
+double DriverLibraryMegabytes() {
+    std::ifstream maps("/proc/self/smaps");
+    std::string line;
+    bool driver = false;
+    double kilobytes = 0.0;
+    while (std::getline(maps, line)) {
+        if (line.empty()) continue;
+        // A mapping's header line starts with its address range (hex digits and a dash).
+        if (std::isxdigit(static_cast<unsigned char>(line.front())) && line.find('-') < line.find(' ')) {
+            driver = false;
+            for (const char* name : {"libLLVM", "libgallium", "_dri.so", "libGLX_mesa", "libEGL_mesa",
+                                     "libglapi", "libGLESv2", "libEGL.so", "libGLdispatch"})
+                driver = driver || line.find(name) != std::string::npos;
+        } else if (driver && line.rfind("Rss:", 0) == 0) {
+            kilobytes += std::stod(line.substr(4));
+        }
+    }
+    return kilobytes / 1024.0;
+}
+
 // Keeps the platform's text entry (the on-screen keyboard on a phone) on only while a field has focus.
 void FollowTextFocus() {
     const bool wanted = EventSystem::WantsTextInput();
@@ -99,6 +122,7 @@ GameApp::Options AppOptions(const CommandLineOptions& options) {
     app.dataDir = options.dataDir;
     app.assetsDir = options.assetsDir ? *options.assetsDir : GameApp::DefaultAssetsDir(nullptr);
     app.seed = options.seed;
+    app.physicsThreads = options.threads.value_or(0);
     app.headless = false;
     app.simulatedClock = false;
     return app;
@@ -123,6 +147,7 @@ struct RunRecord {
     std::string scene;
     RenderStats render;
     double residentMegabytes = 0.0;
+    double driverMegabytes = 0.0;
     // What the bot did on the board, when it played.
     nlohmann::ordered_json board;
 };
@@ -143,6 +168,7 @@ void PrintSummary(const RunRecord& run, std::ostream& out) {
     summary["batches"] = run.render.batches;
     summary["pieces_drawn"] = run.render.instances;
     summary["resident_mb"] = std::round(run.residentMegabytes * 10.0) / 10.0;
+    summary["driver_libraries_mb"] = std::round(run.driverMegabytes * 10.0) / 10.0;
     if (!run.board.is_null()) summary.update(run.board);
     out << summary.dump() << std::endl;
 }
@@ -180,11 +206,12 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
     renderer->SetUiSource(&widgets);
     WindowState state;
     RunRecord run;
+    double rendererMs = 0.0;
     engine.AddHook(Engine::Phase::Render, [&] {
         if (state.minimized) return;
         const Clock::time_point start = Clock::now();
         renderer->Render(engine.world());
-        run.rendererTimes.Add(MillisecondsSince(start));
+        rendererMs += MillisecondsSince(start);
     });
     WindowInput input(window, MakeHooks(window, engine, state));
     SDL_StopTextInput();
@@ -214,8 +241,8 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
         const Clock::time_point frameStart = Clock::now();
         const float dt = std::min(std::chrono::duration<float>(frameStart - last).count(), kLongestFrame);
         last = frameStart;
+        rendererMs = 0.0;
         app.Step(run.frames == 0 ? static_cast<float>(kFrameSeconds) : dt);
-        run.frameTimes.Add(MillisecondsSince(frameStart));
         ++run.frames;
         opener.AfterFrame(run.frames);
         board.AfterFrame();
@@ -229,7 +256,14 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
             shotTaken = true;
             shotFailed = !renderer->ReadPixels().SavePng(*options.screenshot);
         }
-        if (!state.minimized) window.Swap();
+        // A software driver draws the frame as it is shown, so the swap belongs to the frame's cost.
+        if (!state.minimized) {
+            const Clock::time_point swapStart = Clock::now();
+            window.Swap();
+            rendererMs += MillisecondsSince(swapStart);
+            run.rendererTimes.Add(rendererMs);
+        }
+        run.frameTimes.Add(MillisecondsSince(frameStart));
         WaitForNextFrame(nextFrame);
     }
 
@@ -243,6 +277,7 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
     if (bot) board.Write(run.board, bot->taps());
     run.render = renderer->stats();
     run.residentMegabytes = ResidentMegabytes();
+    run.driverMegabytes = DriverLibraryMegabytes();
     app.Shutdown();
     run.wallSeconds = MillisecondsSince(runStart) / 1000.0;
 

@@ -8,6 +8,7 @@
 #include "core/GlobalConfig.h"
 #include "core/InitScene.h"
 #include "core/PropCtrl.h"
+#include "core/SaveWatch.h"
 #include "core/TableError.h"
 #include "economy/CoinCtrl.h"
 #include "luckydraw/LDDataCtrl.h"
@@ -66,6 +67,7 @@ void GameMain::Awake() {
     DontDestroyOnLoad(gameObject());
 
     if (!InitControllers()) return;
+    gameObject()->AddComponent<SaveWatch>();
     InitSDK();
     StartRoutine(IDayCheck());
 }

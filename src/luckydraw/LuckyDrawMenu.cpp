@@ -8,6 +8,7 @@
 #include "luckydraw/LDGetRewardPanel.h"
 #include "luckydraw/SlotMachine.h"
 #include "luckydraw/SpinWheel.h"
+#include "money/CashOutPanel.h"
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -78,6 +79,7 @@ void LuckyDrawMenu::Read(const ComponentData& data) {
     zzpPanel = data.GetObjectRef("zzpPanel");
     ggkPanel = data.GetObjectRef("ggkPanel");
     getRewardPanel = data.GetRef<LDGetRewardPanel>("getRewardPanel");
+    cashOutPanel = data.GetRef<CashOutPanel>("cashOutPanel");
 }
 
 void LuckyDrawMenu::Awake() {

@@ -5,6 +5,7 @@
 
 class AnimationPlayer;
 class Button;
+class CashOutPanel;
 class GameObject;
 class GGKPanel;
 class LDGetRewardPanel;
@@ -29,7 +30,8 @@ public:
 
     // Scene settings: "lhjBtn", "zzpBtn", "ggkBtn", "homeBtn" (Button), "selObj", "splitter1",
     // "splitter2", "bottomBar" (RectTransform), "bottomAni", "lhjBtnAni", "zzpBtnAni", "ggkBtnAni"
-    // (AnimationPlayer), "bottomPart", "lhjPanel", "zzpPanel", "ggkPanel" (objects), "getRewardPanel".
+    // (AnimationPlayer), "bottomPart", "lhjPanel", "zzpPanel", "ggkPanel" (objects), "getRewardPanel",
+    // "cashOutPanel" (the goal panel the money bar opens).
     void Read(const ComponentData& data) override;
     void Awake() override;
     void Start() override;
@@ -53,6 +55,7 @@ public:
     Handle<AnimationPlayer> bottomAni, lhjBtnAni, zzpBtnAni, ggkBtnAni;
     Handle<GameObject> bottomPart, lhjPanel, zzpPanel, ggkPanel;
     Handle<LDGetRewardPanel> getRewardPanel;
+    Handle<CashOutPanel> cashOutPanel;
 
 private:
     // Opens a page unless a game runs or it is open already; returns whether it did.

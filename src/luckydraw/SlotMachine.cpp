@@ -134,6 +134,8 @@ void SlotMachine::RunSpin() {
     GameMain::Upload103("lhj_play", "", "", "");
     if (AnimationPlayer* ani = machineAni.Get(); ani && ani->HasState("Machine")) ani->Play("Machine");
     canSpin = false;
+    // The lever answers at once: its sound, and the button greyed until the reels have paid.
+    if (Button* start = startBtn.Get()) start->SetInteractable(false);
     if (LDSoundCtrl* sound = LDSoundCtrl::sInstance) sound->StartSlot();
     // The play is taken and owed in the same frame, which the store commits as one.
     if (!LuckyDrawCtrl::IsSpinOwed(KeyDef::LHJ_SPIN_OWED)) {
@@ -188,6 +190,7 @@ Routine SlotMachine::DelayShowGetReward() {
         co_await WaitSeconds{1.0f};
     }
     canSpin = true;
+    if (Button* start = startBtn.Get()) start->SetInteractable(true);
     // Paid, cleared and no longer owed in one frame.
     LuckyDrawCtrl::SetSpinOwed(KeyDef::LHJ_SPIN_OWED, false);
     if (LuckyDrawMenu* menu = LuckyDrawMenu::sInstance) menu->ShowGetRewardPanel(rewardID);

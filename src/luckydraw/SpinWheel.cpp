@@ -201,6 +201,8 @@ void SpinWheel::RunSpin() {
     const float target = 360.0f * static_cast<float>(turns) + 360.0f - anglePerItem * static_cast<float>(itemNumber);
     const float duration = static_cast<float>(LDRandom::RangeInclusive(4, 5));
     spinning = true;
+    // The button answers at once: greyed until the prize is shown (the start sound comes with the spin).
+    if (Button* start = startBtn.Get()) start->SetInteractable(false);
     StartRoutine(SpinTheWheel(duration, target));
 }
 
@@ -231,6 +233,7 @@ Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
     if (LDSoundCtrl* sound = LDSoundCtrl::sInstance) sound->SpinStop();
     co_await WaitSeconds{ShowRewardEffect()};
     spinning = false;
+    if (Button* start = startBtn.Get()) start->SetInteractable(true);
     // Paid, cleared and no longer owed in one frame.
     LuckyDrawCtrl::SetSpinOwed(KeyDef::ZZP_SPIN_OWED, false);
     State()->ClearZZPRewardID();

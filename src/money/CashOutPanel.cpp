@@ -6,7 +6,7 @@
 #include <string>
 
 #include "economy/CoinCtrl.h"
-#include "money/LocalZorbit.h"
+#include "money/MoneyBalances.h"
 #include "money/MoneyFormat.h"
 #include "money/RedeemPanel.h"
 #include "money/ZorbitHelper.h"
@@ -70,9 +70,14 @@ void CashOutPanel::UpdateUI(int showPart) {
     for (Handle<GameObject>* part : {&cashPart, &coinPart, &fruitPart}) {
         if (GameObject* object = part->Get()) object->SetActive(false);
     }
-    if (showPart == 1) ShowCash();
-    if (showPart == 2) ShowPoints();
-    if (showPart == 3) ShowFruits();
+    if (showPart == kCashPart) ShowCash();
+    if (showPart == kPointsPart) ShowPoints();
+    if (showPart == kFruitPart) ShowFruits();
+}
+
+void CashOutPanel::ShowPart(int showPart) {
+    gameObject()->SetActive(true);
+    UpdateUI(showPart);
 }
 
 void CashOutPanel::ShowCash() {
@@ -84,17 +89,18 @@ void CashOutPanel::ShowCash() {
     if (std::size_t at = desc.find(TextKeys::kMoneyPlaceholder); at != std::string::npos)
         desc.replace(at, TextKeys::kMoneyPlaceholder.size(), goal);
     SetText(cashDescText, desc);
-    const double cash = LocalZorbit::Instance() ? LocalZorbit::Instance()->GetCash() : 0.0;
-    SetText(curCashText, flag + MoneyFormat::Plain(ZorbitHelper::GetLocalMoney(cash)));
-    SetFill(cashProgress, cash / RedeemPanel::kCashGoalDollars);
+    // The balance the money bar shows, so the two agree for players booked by the service too.
+    const double cash = MoneyBalances::Current().cash;
+    SetText(curCashText, flag + MoneyFormat::Plain(cash));
+    SetFill(cashProgress, cash / ZorbitHelper::GetLocalMoney(RedeemPanel::kCashGoalDollars));
 }
 
 void CashOutPanel::ShowPoints() {
     if (GameObject* part = coinPart.Get()) part->SetActive(true);
     SetText(coinMaxText, ZorbitHelper::GetMoneyFlag() + MoneyFormat::Plain(ZorbitHelper::GetLocalMoney(2)));
     SetText(coinDescText, LanguageCtrl::GetWordByKey(TextKeys::kPointsGoal));
-    const int points = LocalZorbit::Instance() ? LocalZorbit::Instance()->GetCoin() : 0;
-    SetText(curCoinText, MoneyFormat::N0(int64_t{points}));
+    const double points = MoneyBalances::Current().points;
+    SetText(curCoinText, MoneyFormat::N0(points));
     SetFill(coinProgress, static_cast<double>(points) / RedeemPanel::kPointsGoal);
 }
 

@@ -13,6 +13,10 @@ class Text;
 // 3 fruits) with the goal, what the player has and a progress bar.
 class CashOutPanel : public Behaviour {
 public:
+    static constexpr int kCashPart = 1;
+    static constexpr int kPointsPart = 2;
+    static constexpr int kFruitPart = 3;
+
     // Scene settings: "closeBtn", "cashPart", "coinPart", "fruitPart", "cashMaxText", "coinMaxText",
     // "fruitMaxText", "cashDescText", "coinDescText", "fruitDescText", "curCashText", "curCoinText",
     // "fruitText", "cashProgress", "coinProgress", "fruitProgress".
@@ -21,6 +25,8 @@ public:
 
     // Shows one part; other values show none.
     void UpdateUI(int showPart);
+    // Shows the panel on one part (for screens without the main screen's panel list).
+    void ShowPart(int showPart);
     void OnClosePanel();
 
     Handle<Button> closeBtn;

@@ -3,7 +3,7 @@
 #include "core/PropCtrl.h"
 #include "luckydraw/LuckyDrawMenu.h"
 #include "money/BalanceObservers.h"
-#include "money/CompanySDKInterfacesZorbit.h"
+#include "money/CashOutPanel.h"
 #include "money/LocalZorbit.h"
 #include "money/MoneyFormat.h"
 #include "money/ZorbitHelper.h"
@@ -37,11 +37,12 @@ void LDMoneyPanel::Read(const ComponentData& data) {
 
 void LDMoneyPanel::Awake() {
     sInstance = this;
-    for (const Handle<Button>& button : {coinBtn, moneyBtn}) {
+    for (const auto& [button, part] : {std::pair{moneyBtn, CashOutPanel::kCashPart},
+                                        std::pair{coinBtn, CashOutPanel::kPointsPart}}) {
         if (Button* b = button.Get()) {
-            b->onClick.AddListener([this] {
+            b->onClick.AddListener([this, part = part] {
                 AudioManager::NormalButtonClick();
-                OnOpenZorbit();
+                OnOpenZorbit(part);
             });
         }
     }
@@ -79,10 +80,10 @@ void LDMoneyPanel::UpdateValue(bool) {
     UpdateGoldInfo();
 }
 
-void LDMoneyPanel::OnOpenZorbit() {
-    if (LuckyDrawMenu::sInstance && LuckyDrawMenu::sInstance->IsInSpining()) return;
-    if (!CompanySDKInterfacesZorbit::IsSDKReady()) return;
-    if (ZorbitSDK* service = ZorbitSDK::Instance()) service->OpenDetail([] {});
+void LDMoneyPanel::OnOpenZorbit(int goalPart) {
+    LuckyDrawMenu* menu = LuckyDrawMenu::sInstance;
+    if (!menu || menu->IsInSpining()) return;
+    if (CashOutPanel* panel = menu->cashOutPanel.Get()) panel->ShowPart(goalPart);
 }
 
 void LDMoneyPanel::FlyEffect(Vector2 startPosition, int type, float delay) {

@@ -10,8 +10,8 @@ class GameObject;
 class Text;
 
 // The money bar of the lucky-draw screen: the player's cash and points, kept current by the ledger's
-// (or the cash-out service's) answers; its buttons open the service's detail screen when no game is
-// running. Prizes taken from the prize panel fly into it.
+// (or the cash-out service's) answers; each is a button that opens the goal panel of what it counts when
+// no game is running. Prizes taken from the prize panel fly into it.
 class LDMoneyPanel : public Behaviour {
 public:
     // Reward type 2 is points; any other type flies as cash.
@@ -20,7 +20,8 @@ public:
     static LDMoneyPanel* sInstance;
 
     // Scene settings: "coinText", "moneyText" (Text), "coinBtn", "moneyBtn" (Button), "flyCloneEffect"
-    // (the cash icon), "flyCloneEffect2" (the points icon; the cash icon when absent).
+    // (the cash icon), "flyCloneEffect2" (the points icon; the cash icon when absent). The goal panel is
+    // the screen's ("cashOutPanel" of the lucky-draw menu).
     void Read(const ComponentData& data) override;
     void Awake() override;
     void Start() override;
@@ -30,7 +31,8 @@ public:
     void UpdateGoldInfo();
     // A balance answer: only the texts change.
     void UpdateValue(bool success);
-    void OnOpenZorbit();
+    // The goal panel on the cash part (1) or the points part (2); refused while a game runs.
+    void OnOpenZorbit(int goalPart);
     // A prize of the reward type flying from a point of the canvas (canvas units) into its button.
     void FlyEffect(Vector2 startPosition, int type, float delay);
     const RewardFlyPool& pool() const { return flyPool; }

@@ -85,6 +85,10 @@ std::string MoneyFormat::F2(double value) {
     return Fixed(value, 2);
 }
 
+std::string MoneyFormat::Dollars(double price) {
+    return "$" + F2(price);
+}
+
 std::string MoneyFormat::Kilo(double value) {
     return Decimals2(value / 1000) + "k";
 }

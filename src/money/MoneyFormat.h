@@ -14,6 +14,8 @@ public:
     static std::string Decimals1(double value);
     // "F2": fixed point with two decimals; the same text as "#0.00".
     static std::string F2(double value);
+    // A shop price: "$" and "F2" ($0.99).
+    static std::string Dollars(double price);
     // value / 1000 in "#0.00" followed by "k" (12345.6 → "12.35k").
     static std::string Kilo(double value);
     // "N0": thousands grouped, no decimals (12345 → "12,345").

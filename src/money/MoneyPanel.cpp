@@ -3,8 +3,9 @@
 #include "board/CoinManager.h"
 #include "core/GameMain.h"
 #include "core/PropCtrl.h"
+#include "menus/MainMenu.h"
 #include "money/BalanceObservers.h"
-#include "money/CompanySDKInterfacesZorbit.h"
+#include "money/CashOutPanel.h"
 #include "money/LocalZorbit.h"
 #include "money/MoneyBalances.h"
 #include "money/MoneyFormat.h"
@@ -42,11 +43,12 @@ void MoneyPanel::Start() {
     s_Instance = this;
     flyPool.SetKind(kPointsType, flyCloneEffect, coinBtnPos);
     flyPool.SetKind(kCashType, flyCloneEffect2, cashBtnPos);
-    for (Handle<Button>* button : {&coinBtn, &cashBtn}) {
+    for (const auto& [button, part] : {std::pair{&cashBtn, CashOutPanel::kCashPart},
+                                        std::pair{&coinBtn, CashOutPanel::kPointsPart}}) {
         if (Button* b = button->Get()) {
-            b->onClick.AddListener([this] {
+            b->onClick.AddListener([this, part = part] {
                 AudioManager::NormalButtonClick();
-                OnOpenZorbit();
+                OnOpenZorbit(part);
             });
         }
     }
@@ -98,13 +100,8 @@ void MoneyPanel::SetButtonsShown(bool shown) {
     }
 }
 
-void MoneyPanel::OnOpenZorbit() {
-    if (!CompanySDKInterfacesZorbit::IsSDKReady()) return;
-    ZorbitSDK* facade = ZorbitSDK::Instance();
-    if (!facade) return;
-    facade->OpenDetail([] {
-        if (ZorbitSDK* sdk = ZorbitSDK::Instance()) sdk->UpdateUserInfo({});
-    });
+void MoneyPanel::OnOpenZorbit(int goalPart) {
+    if (MainMenu::sInstance) MainMenu::sInstance->ShowCashOutPanel(goalPart);
 }
 
 void MoneyPanel::FlyEffect(int type, float delay) {

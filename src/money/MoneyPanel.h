@@ -9,9 +9,9 @@ class ComponentData;
 class GameObject;
 class Text;
 
-// The money bar of the board screen: the player's cash and points, shown to money users only, with the
-// buttons that open the cash-out service's detail screen, and the icons of won cash and points flying
-// into it. Balances come from the local ledger for players whose rewards the game books itself, else from
+// The money bar of the board screen: the player's cash and points, shown to money users only, each a
+// button that opens the goal panel of what it counts (how far the cash is from a cash-out, the points
+// from a gift card), and the icons of won cash and points flying into it. Balances come from the local ledger for players whose rewards the game books itself, else from
 // the service's last known balance; both refresh the bar when they change.
 class MoneyPanel : public Behaviour {
 public:
@@ -36,8 +36,8 @@ public:
     void UpdateUserType();
     void ShowSelf();
     void HideSelf();
-    // The bar's buttons: the service's detail screen, when the service is ready.
-    void OnOpenZorbit();
+    // The bar's buttons: the goal panel on the cash part (1) or the points part (2).
+    void OnOpenZorbit(int goalPart);
 
     // A won reward's icon from the default start point.
     void FlyEffect(int type, float delay);

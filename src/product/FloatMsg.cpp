@@ -11,6 +11,7 @@
 #include "platform/widgets/animation/AnimationPlayer.h"
 #include "product/ProductRewardCtrl.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/TextKeys.h"
 
 namespace ProductReward {
 
@@ -64,7 +65,7 @@ void FloatMsg::FillWithMadeUpMessages() {
     if (!ctrl) return;
     std::vector<std::string> made;
     for (const std::string& name : ctrl->nameList) {
-        for (int twice = 0; twice < 2; ++twice) made.push_back(name + kRedeemed + GetRandomContent());
+        for (int twice = 0; twice < 2; ++twice) made.push_back(Redeemed(name, GetRandomContent()));
     }
     Random::Shuffle(made);
     mContentList.insert(mContentList.end(), made.begin(), made.end());
@@ -85,8 +86,27 @@ std::string FloatMsg::GetUserContent(int productID, int moneyID) {
     ProductRewardCtrl* ctrl = ProductRewardCtrl::sInstance;
     const std::string name = ctrl ? PlainName(ctrl->GetUserName()) : std::string();
     if (moneyID == pointMoneyID) productID = ProductRewardCtrl::PRODUCT_POINTS;
-    if (productID != ProductRewardCtrl::PRODUCT_CASH) return name + kRedeemed + Colored(productID, NameOf(productID));
-    return name + kRedeemed + "<color=" + ColorOf(ProductRewardCtrl::PRODUCT_CASH) + "> $" + RewardValueText(moneyID) + "</color>";
+    if (productID != ProductRewardCtrl::PRODUCT_CASH) return Redeemed(name, Colored(productID, NameOf(productID)));
+    return Redeemed(name, "<color=" + ColorOf(ProductRewardCtrl::PRODUCT_CASH) + "> $" + RewardValueText(moneyID) + "</color>");
+}
+
+// Both placeholders are filled in one pass over the language's text, so a name that reads "$prize"
+// stays the name.
+std::string FloatMsg::Redeemed(const std::string& name, const std::string& prize) {
+    const std::string text = LanguageCtrl::GetWordByKey(TextKeys::kRedeemedBy);
+    std::string line;
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, TextKeys::kNamePlaceholder.size(), TextKeys::kNamePlaceholder) == 0) {
+            line += name;
+            at += TextKeys::kNamePlaceholder.size();
+        } else if (text.compare(at, TextKeys::kPrizePlaceholder.size(), TextKeys::kPrizePlaceholder) == 0) {
+            line += prize;
+            at += TextKeys::kPrizePlaceholder.size();
+        } else {
+            line += text[at++];
+        }
+    }
+    return line;
 }
 
 void FloatMsg::PopText(const std::string& content) {

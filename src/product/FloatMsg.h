@@ -13,7 +13,7 @@ class Text;
 namespace ProductReward {
 
 // The two-line redemption ticker of the product-prize screen: every three seconds a line slides in with
-// "<name> successfully redeemed <prize>", alternating between the head and the tail line. It starts with
+// "<name> successfully redeemed <prize>" (in the player's language), alternating between the head and the tail line. It starts with
 // made-up redemptions (two for each name of the name table, shuffled); the player's own wins are pushed in
 // right behind the message about to be shown. When the queue runs dry it is filled again, so the ticker
 // keeps running as long as the screen is open.
@@ -23,7 +23,6 @@ public:
     static constexpr int moneyStartIndex = 79;
     static constexpr int moneyEndIndex = 85;
     static constexpr int pointMoneyID = 86;
-    static constexpr const char* kRedeemed = " successfully redeemed ";
 
     // Scene settings: "headText", "tailText" (the two lines, each with an AnimationPlayer on its object
     // playing "Appear" and "DisAppear").
@@ -36,6 +35,8 @@ public:
     std::string GetRandomMoney() const;
     // The player's own win; a moneyID of 86 is the points prize.
     static std::string GetUserContent(int productID, int moneyID);
+    // A line of the ticker: who redeemed which prize.
+    static std::string Redeemed(const std::string& name, const std::string& prize);
     // Shows the message right after the one about to be shown.
     void PopText(const std::string& content);
 

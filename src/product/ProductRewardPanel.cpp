@@ -148,7 +148,14 @@ void ProductRewardPanel::WireButtons() {
 
 // ---- Refreshers -------------------------------------------------------------------------------------
 
+void ProductRewardPanel::Update() {
+    if (LanguageCtrl::GetCurLanguage() == mTextLanguage) return;
+    UpdateUI();
+    if (IsRewardShown() && mShownProduct != 0) ShowProduct(mShownProduct, mShownZorbit);
+}
+
 void ProductRewardPanel::UpdateUI() {
+    mTextLanguage = LanguageCtrl::GetCurLanguage();
     UpdateSpin();
     UpdateMyGift();
     UpdateTask();
@@ -349,6 +356,8 @@ Routine ProductRewardPanel::IAni(ProductPrize prize) {
 }
 
 void ProductRewardPanel::ShowProduct(int productID, int zorbitID) {
+    mShownProduct = productID;
+    mShownZorbit = zorbitID;
     const bool points = zorbitID == ZorbitScoreID;
     AdaptProductImage(points ? ProductRewardCtrl::PRODUCT_POINTS : productID);
     if (IsNameless(productID) && zorbitID >= 0)

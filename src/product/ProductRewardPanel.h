@@ -40,6 +40,8 @@ public:
     // "signScrollOffset" (where the sign-in and tasks are in view).
     void Read(const ComponentData& data) override;
     void Start() override;
+    // Rewrites the screen's texts when the player's language changed since they were written.
+    void Update() override;
 
     void UpdateUI();
     void UpdateSpin();
@@ -115,6 +117,10 @@ private:
     RoutineHandle nextSpinCor;
     RoutineHandle nextSignSpinCor;
     RoutineHandle aniCor;
+    // The language the texts were written in, and what the popup names, to write them again.
+    int mTextLanguage = -1;
+    int mShownProduct = 0;
+    int mShownZorbit = -1;
 };
 
 }  // namespace ProductReward

@@ -12,6 +12,8 @@
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Object.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -36,16 +38,23 @@ constexpr int kBigName = 7;
 constexpr int kBigBuy[] = {8, 9};
 constexpr float kCellGap = 24.0f;
 constexpr float kGiftRefreshSeconds = 0.2f;
+// The wait sign on a pack's buy button, and how fast it turns (degrees a second).
+constexpr const char* kWaitingSign = "Waiting";
+constexpr const char* kPriceLabel = "Price";
+constexpr float kWaitTurnSpeed = -240.0f;
+
+std::string WithTime(int key, int seconds) {
+    std::string text = LanguageCtrl::GetWordByKey(key);
+    if (std::size_t at = text.find(TextKeys::kTimePlaceholder); at != std::string::npos)
+        text.replace(at, TextKeys::kTimePlaceholder.size(), MainMenu::GetLeftTimeStr(std::max(0, seconds)));
+    return text;
+}
 
 void SetText(GameObject* part, const std::string& value) {
     if (!part) return;
     Text* text = part->GetComponent<Text>();
     if (!text) text = part->GetComponentInChildren<Text>(true);
     if (text) text->SetText(value);
-}
-
-std::string Dollars(float price) {
-    return "$" + MoneyFormat::F2(price);
 }
 
 }  // namespace
@@ -86,8 +95,28 @@ void BigShopPanel::Start() {
             if (GameObject* part = rewardPart.Get()) part->SetActive(false);
         });
     }
-    if (Button* b = greyGiftBtn.Get()) b->onClick.AddListener([] { AudioManager::NormalButtonClick(); });
+    if (Button* b = greyGiftBtn.Get()) {
+        b->onClick.AddListener([this] {
+            AudioManager::NormalButtonClick();
+            OnGreyGift();
+        });
+    }
     UpdateUI();
+}
+
+void BigShopPanel::Update() {
+    if (waitingPack == 0) return;
+    waitAngle += kWaitTurnSpeed * Time::deltaTime();
+    for (const Handle<GameObject>& cell : sellItemList) {
+        GameObject* object = cell.Get();
+        Transform* sign = object ? object->transform()->Find(std::string("BuyBtn/") + kWaitingSign) : nullptr;
+        RectTransform* rect = sign ? sign->gameObject()->GetComponent<RectTransform>() : nullptr;
+        if (rect && sign->gameObject()->activeSelf()) rect->SetRotation(waitAngle);
+    }
+}
+
+void BigShopPanel::OnGreyGift() {
+    MessageBox::ShowMessage(WithTime(TextKeys::kNextGiftIn, PropCtrl::GetRewardLeftTime()));
 }
 
 bool BigShopPanel::IsSmallPack(int packID) {
@@ -112,9 +141,14 @@ void BigShopPanel::ShowPacks(const int* ids, int count) {
         if (GameObject* object = cell.Get()) Object::DestroyImmediate(object);
     }
     sellItemList.clear();
+    sellItemPacks.clear();
     for (int i = 0; i < count; ++i) {
-        if (GameObject* cell = MakeCell(ids[i])) sellItemList.emplace_back(cell);
+        if (GameObject* cell = MakeCell(ids[i])) {
+            sellItemList.emplace_back(cell);
+            sellItemPacks.push_back(ids[i]);
+        }
     }
+    ShowWaiting();
 }
 
 GameObject* BigShopPanel::MakeCell(int packID) {
@@ -134,11 +168,11 @@ GameObject* BigShopPanel::MakeCell(int packID) {
         if (amount > 0) SetText(part, std::to_string(amount));
     }
     if (small) {
-        SetText(parts->GetGameObj(kSmallPrice), Dollars(pack->price));
+        SetText(parts->GetGameObj(kSmallPrice), MoneyFormat::Dollars(pack->price));
     } else {
         SetText(parts->GetGameObj(kBigSale), std::to_string(pack->sale) + "%");
-        SetText(parts->GetGameObj(kBigPrice), Dollars(pack->price));
-        SetText(parts->GetGameObj(kBigOriPrice), "Only " + Dollars(pack->oriPrice));
+        SetText(parts->GetGameObj(kBigPrice), MoneyFormat::Dollars(pack->price));
+        SetText(parts->GetGameObj(kBigOriPrice), "Only " + MoneyFormat::Dollars(pack->oriPrice));
         SetText(parts->GetGameObj(kBigName), LanguageCtrl::GetWordByKey(pack->nameID));
     }
     for (int index : small ? kSmallBuy : kBigBuy) {
@@ -190,17 +224,49 @@ void BigShopPanel::LayOut() {
 
 void BigShopPanel::OnBuyItem(int buyID) {
     const CShopItemData* pack = CShopItemData::Find(buyID);
-    if (!pack) return;
+    // One purchase at a time: the buttons are off while the store answers, and a press that slips
+    // through (the bot's, a second finger) is not a second purchase.
+    if (!pack || waitingPack != 0) return;
+    SetWaiting(buyID);
     Handle<BigShopPanel> self(this);
     IAPManager::Instance()->iap(
         pack->ipaID,
         [self, buyID] {
             if (BigShopPanel* panel = self.Get()) panel->OnBuySuccessNormal(buyID);
         },
-        [] { MessageBox::ShowMessage(LanguageCtrl::GetWordByKey(TextKeys::kPurchaseFailed)); });
+        [self](PurchaseFailure why) {
+            if (BigShopPanel* panel = self.Get()) panel->SetWaiting(0);
+            MessageBox::ShowMessage(LanguageCtrl::GetWordByKey(
+                why == PurchaseFailure::Cancelled ? TextKeys::kPurchaseCancelled : TextKeys::kPurchaseFailed));
+        });
+}
+
+void BigShopPanel::SetWaiting(int packID) {
+    waitingPack = packID;
+    waitAngle = 0.0f;
+    ShowWaiting();
+}
+
+// Every buy button off while a purchase runs; the pressed pack's price gives way to the wait sign.
+void BigShopPanel::ShowWaiting() {
+    for (size_t i = 0; i < sellItemList.size(); ++i) {
+        GameObject* cell = sellItemList[i].Get();
+        const GameObjContainer* parts = cell ? cell->GetComponent<GameObjContainer>() : nullptr;
+        if (!parts) continue;
+        const bool pressed = waitingPack != 0 && sellItemPacks[i] == waitingPack;
+        for (int index : IsSmallPack(sellItemPacks[i]) ? kSmallBuy : kBigBuy) {
+            GameObject* part = parts->GetGameObj(index);
+            if (Button* buy = part ? part->GetComponent<Button>() : nullptr) buy->SetInteractable(waitingPack == 0);
+        }
+        Transform* buy = cell->transform()->Find("BuyBtn");
+        if (!buy) continue;
+        if (GameObject* sign = buy->gameObject()->FindChild(kWaitingSign)) sign->SetActive(pressed);
+        if (GameObject* price = buy->gameObject()->FindChild(kPriceLabel)) price->SetActive(!pressed);
+    }
 }
 
 void BigShopPanel::OnBuySuccessNormal(int buyID) {
+    SetWaiting(0);
     const std::string pack = std::to_string(buyID);
     GameMain::Upload103("push_shop_buy", pack, "", "5");
     GameMain::Upload103("item_pay_buy", pack, "", "");
@@ -233,10 +299,7 @@ void BigShopPanel::UpdateFreeItem() {
 Routine BigShopPanel::INextTimer() {
     while (true) {
         const int left = PropCtrl::GetRewardLeftTime();
-        std::string text = LanguageCtrl::GetWordByKey(TextKeys::kFreeIn);
-        if (std::size_t at = text.find(TextKeys::kTimePlaceholder); at != std::string::npos)
-            text.replace(at, TextKeys::kTimePlaceholder.size(), MainMenu::GetLeftTimeStr(std::max(0, left)));
-        if (Text* desc = giftDescText.Get()) desc->SetText(text);
+        if (Text* desc = giftDescText.Get()) desc->SetText(WithTime(TextKeys::kFreeIn, left));
         if (left <= 0) break;
         co_await WaitSeconds{kGiftRefreshSeconds};
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/GlobalConfig.h"
+#include "money/MoneyFormat.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/outside/OutsideServices.h"
@@ -12,6 +13,8 @@
 #include "services/CompanySDKInterfaces.h"
 #include "shop/BigShopPanel.h"
 #include "shop/CShopItemData.h"
+#include "ui/LanguageCtrl.h"
+#include "ui/TextKeys.h"
 
 namespace {
 
@@ -59,16 +62,27 @@ void IAPManager::init(RestoreCallback configAfterRestore) {
     OutsideServices::Store().Initialize(products, this);
 }
 
-void IAPManager::iap(const std::string& id, Outcome onIAPSuccess, Outcome onIAPFail) {
+void IAPManager::iap(const std::string& id, Outcome onIAPSuccess, Failure onIAPFail) {
     Upload59("j005", 0, id, "");
     // A purchase that cannot start says so at once, so the screen that asked is never left waiting.
     if (!Initialized) {
-        if (onIAPFail) onIAPFail();
+        if (onIAPFail) onIAPFail(PurchaseFailure::Unavailable);
         return;
     }
     requests.push_back({id, std::move(onIAPSuccess), std::move(onIAPFail)});
     IsPurchase = true;
-    OutsideServices::Store().InitiatePurchase(id);
+    OutsideServices::Store().InitiatePurchase(id, SheetFor(id));
+}
+
+StorePurchaseSheet IAPManager::SheetFor(const std::string& productId) {
+    StorePurchaseSheet sheet{LanguageCtrl::GetWordByKey(TextKeys::kConfirmPurchase), "", "",
+                             LanguageCtrl::GetWordByKey(TextKeys::kConfirm),
+                             LanguageCtrl::GetWordByKey(TextKeys::kCancel)};
+    if (const CShopItemData* pack = FindPackByProduct(productId)) {
+        sheet.title = LanguageCtrl::GetWordByKey(pack->nameID);
+        sheet.price = MoneyFormat::Dollars(pack->price);
+    }
+    return sheet;
 }
 
 void IAPManager::OnInitialized() {
@@ -103,15 +117,15 @@ PurchaseAnswer IAPManager::ProcessPurchase(const StorePurchase& purchase) {
     return PurchaseAnswer::Complete;
 }
 
-void IAPManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
-    Debug::Log("purchase of " + productId + " failed: " + reason);
+void IAPManager::OnPurchaseFailed(const std::string& productId, PurchaseFailure failure) {
+    Debug::Log("purchase of " + productId + (failure == PurchaseFailure::Cancelled ? " cancelled" : " failed"));
     const auto request =
         std::find_if(requests.begin(), requests.end(), [&](const Request& r) { return r.productId == productId; });
     if (request == requests.end()) return;
-    Outcome onFail = std::move(request->onFail);
+    Failure onFail = std::move(request->onFail);
     requests.erase(request);
     IsPurchase = !requests.empty();
-    if (onFail) onFail();
+    if (onFail) onFail(failure);
 }
 
 bool IAPManager::Grant(const StorePurchase& purchase) {

@@ -22,6 +22,7 @@ class IAPManager : public Behaviour, public IStoreListener {
 public:
     using RestoreCallback = std::function<void(const std::string& productId)>;
     using Outcome = std::function<void()>;
+    using Failure = std::function<void(PurchaseFailure why)>;
     // Puts a product's goods into the wallet; false for a product the shop does not sell.
     using GrantAction = std::function<bool(const std::string& productId)>;
 
@@ -36,9 +37,9 @@ public:
     // Starts the store with every shop pack; configAfterRestore runs, after the grant, for a purchase
     // the store reports without a request from this run.
     void init(RestoreCallback configAfterRestore);
-    // Starts buying store product id. onIAPSuccess runs once the goods are in the wallet; onIAPFail when
-    // the store declines or is not ready.
-    void iap(const std::string& id, Outcome onIAPSuccess, Outcome onIAPFail);
+    // Starts buying store product id; the store asks the player to confirm first. onIAPSuccess runs once
+    // the goods are in the wallet; onIAPFail when the player cancels, the store declines or is not ready.
+    void iap(const std::string& id, Outcome onIAPSuccess, Failure onIAPFail);
 
     // The grant for a product; the shop's packs by default.
     void SetGrantAction(GrantAction grant) { grantAction = std::move(grant); }
@@ -48,7 +49,7 @@ public:
     void OnInitialized() override;
     void OnInitializeFailed(const std::string& reason) override;
     PurchaseAnswer ProcessPurchase(const StorePurchase& purchase) override;
-    void OnPurchaseFailed(const std::string& productId, const std::string& reason) override;
+    void OnPurchaseFailed(const std::string& productId, PurchaseFailure failure) override;
 
     void OnDestroy() override;
 
@@ -63,11 +64,13 @@ private:
     struct Request {
         std::string productId;
         Outcome onSuccess;
-        Outcome onFail;
+        Failure onFail;
     };
 
     static IAPManager*& Current();
     static std::vector<std::string> LoadGranted();
+    // The store's confirmation in the player's language, with the pack's name and price.
+    static StorePurchaseSheet SheetFor(const std::string& productId);
     // Goods in, transaction id saved, store flushed; false when nothing could be granted.
     bool Grant(const StorePurchase& purchase);
     void ReportGranted(const StorePurchase& purchase);

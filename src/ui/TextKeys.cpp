@@ -49,6 +49,7 @@ std::vector<int> AllTextKeys() {
         kTaskSpend300,
         kTaskLevelUp3,
         kProductDay,
+        kRedeemedBy,
     };
     for (int language = 0; language < kGameLanguageCount; ++language)
         keys.push_back(LanguageNameKey(language));

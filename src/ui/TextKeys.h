@@ -57,6 +57,11 @@ inline constexpr int kKeepCollecting = 2147;
 // Shop.
 inline constexpr int kPurchaseSuccessful = 2154;
 inline constexpr int kPurchaseFailed = 2155;
+inline constexpr int kCancel = 2002;
+inline constexpr int kConfirm = 2003;
+inline constexpr int kConfirmPurchase = 3101;    // the heading of the store's confirmation
+inline constexpr int kPurchaseCancelled = 3102;  // nothing was charged
+inline constexpr int kNextGiftIn = 3103;         // "$time" = time until the shop's next daily gift
 
 // Product prizes: spin, sign-in and daily tasks.
 inline constexpr int kFreeSpin = 803;
@@ -68,6 +73,9 @@ inline constexpr int kTaskSpend300 = 826;
 inline constexpr int kTaskLevelUp3 = 827;
 inline constexpr int kProductDay = 3031;  // "$day" = the day of the sign-in week, 1..7
 inline constexpr std::string_view kDayPlaceholder = "$day";
+inline constexpr int kRedeemedBy = 3033;  // the ticker's line: "$name" redeemed "$prize"
+inline constexpr std::string_view kNamePlaceholder = "$name";
+inline constexpr std::string_view kPrizePlaceholder = "$prize";
 
 // Language names for the language panel: language l has its name at kStartLanguageKey + 2l and a
 // second name (its name in the current language, empty in its own column) at kStartLanguageKey + 2l + 1.

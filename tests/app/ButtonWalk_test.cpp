@@ -73,10 +73,10 @@ const WalkCase kWalks[] = {
 };
 
 // Buttons that lead back: the panels' close buttons, the screens' home buttons, the notices' OK, the
-// reward popups that close when tapped.
+// reward popups that close when tapped, the store's Cancel.
 bool LeadsBack(const std::string& name) {
-    static const std::set<std::string> kBack = {"CloseBtn", "Close", "HomeBtn", "OkBtn", "OKBtn", "ThanksBtn",
-                                                "NoBtn", "PrizePopup"};
+    static const std::set<std::string> kBack = {"CloseBtn", "Close", "HomeBtn", "OkBtn",    "OKBtn",
+                                                "ThanksBtn", "NoBtn", "PrizePopup", "CancelBtn"};
     return kBack.count(name) > 0;
 }
 
@@ -94,15 +94,6 @@ struct KnownGap {
 const KnownGap kKnownGaps[] = {
     {"ChestBtn", "the key chests' panel is not on the board yet"},
     {"LDBtn > ScratchBtn", "the scratch page is the one the lucky-draw screen opens on; its tab has nothing to show"},
-    {"LDBtn > MoneyBtn", "the lucky-draw screen's cash button shows nothing yet"},
-    {"LDBtn > CoinBtn", "the lucky-draw screen's coin button shows nothing yet"},
-    {"LDBtn > SlotBtn > StartBtn", "the lucky-draw slot's start shows nothing within a press's time"},
-    {"LDBtn > WheelBtn > StartBtn", "the lucky-draw wheel's start shows nothing within a press's time"},
-    {"BigShopBtn > BuyBtn", "a purchase shows nothing while the store is still answering"},
-    {"BigShopBtn > IconBtn", "the shop's pack picture has no detail to show"},
-    {"BigShopBtn > GreyGiftBtn", "the shop's spent gift gives no notice that it was taken"},
-    {"CashBtn", "the money bar's cash button shows no cash-out detail in the game"},
-    {"CoinBtn", "the money bar's points button shows no cash-out detail in the game"},
 };
 
 const KnownGap* FindGap(const std::string& path) {
@@ -111,20 +102,30 @@ const KnownGap* FindGap(const std::string& path) {
     return nullptr;
 }
 
-// What the player sees of the widgets: the shown objects, their texts and pictures, and the scene.
+// What the player sees of the widgets: the shown objects, their texts, pictures and tints (a button
+// greyed while it works), and the scene.
 struct Look {
     std::string scene;
     std::set<int> shown;
     std::map<int, std::string> texts;
     std::map<int, std::string> pictures;
+    std::map<int, std::string> tints;
     bool advert = false;
 };
+
+std::string TintText(const Color& tint) {
+    return std::to_string(tint.r) + " " + std::to_string(tint.g) + " " + std::to_string(tint.b) + " " +
+           std::to_string(tint.a);
+}
 
 void Collect(const GameObject& object, Look& look) {
     if (!object.activeInHierarchy()) return;
     look.shown.insert(object.instanceId());
     if (const Text* text = object.GetComponent<Text>()) look.texts[object.instanceId()] = text->text();
-    if (const Image* image = object.GetComponent<Image>()) look.pictures[object.instanceId()] = image->sprite();
+    if (const Image* image = object.GetComponent<Image>()) {
+        look.pictures[object.instanceId()] = image->sprite();
+        look.tints[object.instanceId()] = TintText(image->tint);
+    }
     for (const Transform* child : object.transform()->children()) Collect(*child->gameObject(), look);
 }
 
@@ -149,6 +150,7 @@ std::set<int> Changed(const Look& a, const Look& b) {
     };
     diffMaps(a.texts, b.texts);
     diffMaps(a.pictures, b.pictures);
+    diffMaps(a.tints, b.tints);
     return changed;
 }
 
@@ -317,18 +319,20 @@ protected:
     }
 
     // Presses every reachable button below the path, then walks one step deeper through those that opened
-    // something, up to the case's depth.
+    // something, up to the case's depth. A button already reachable one step up is pressed there; the
+    // same name on another screen (the lucky draw's coin counter and the board's) is another button.
     void Walk(const std::vector<std::string>& path, const std::set<std::string>& seenAbove) {
         if (!Replay(path)) {
             ADD_FAILURE() << "the way to " << PathText(path) << " could no longer be pressed";
             return;
         }
+        const std::string scene = SceneManager::GetActiveScene().name + "/";
         std::set<std::string> names = ReachableNames();
         std::set<std::string> here;
         for (const std::string& name : names)
-            if (!seenAbove.count(name)) here.insert(name);
+            if (!seenAbove.count(scene + name)) here.insert(name);
         std::set<std::string> seen = seenAbove;
-        seen.insert(names.begin(), names.end());
+        for (const std::string& name : names) seen.insert(scene + name);
 
         for (const std::string& name : here) {
             std::vector<std::string> pressed = path;

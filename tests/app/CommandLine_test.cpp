@@ -13,7 +13,7 @@ CommandLineResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLineTest, ReadsEveryRunOption) {
     CommandLineResult result = Parse({"--headless", "--autoplay", "--frames", "600", "--seed", "42",
-                                      "--data-dir", "/tmp/save", "--realtime"});
+                                      "--data-dir", "/tmp/save", "--realtime", "--threads", "2"});
     ASSERT_TRUE(result.options);
     const CommandLineOptions& options = *result.options;
     EXPECT_TRUE(options.headless);
@@ -21,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryRunOption) {
     EXPECT_TRUE(options.realtime);
     EXPECT_EQ(options.frames, 600);
     EXPECT_EQ(options.seed, 42u);
+    EXPECT_EQ(options.threads, 2);
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/save"));
     EXPECT_FALSE(options.seconds);
     EXPECT_FALSE(options.checkTables);
@@ -41,7 +42,8 @@ TEST(CommandLineTest, BadArgumentsExitWithoutRunning) {
         {{"--frames", "0"}, true},    {{"--frames", "many"}, true},
         {{"--seconds", "-5"}, true},  {{"--assets", "/no/such/folder"}, true},
         {{"--no-such-option"}, true}, {{"--help"}, false},
-        {{"--version"}, false},
+        {{"--version"}, false},       {{"--threads", "0"}, true},
+        {{"--threads", "all"}, true},
     };
     for (const Case& c : cases) {
         CommandLineResult result = Parse(c.args);

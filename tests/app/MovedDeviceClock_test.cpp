@@ -18,6 +18,7 @@ constexpr const char* kFaketime = "/usr/bin/faketime";
 struct Day {
     int loginDays = 0;
     DateTime lastLogin;
+    int advertCoinOffers = 0;  // a daily allowance, 30 at each new day
 };
 
 Day ReadDay(const fs::path& dataDir) {
@@ -25,15 +26,22 @@ Day ReadDay(const fs::path& dataDir) {
     EXPECT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(dataDir)));
     day.loginDays = PrefsStore::GetInt("login_days", 0);
     day.lastLogin = PrefsEncoding::GetTime("last_loginTime");
+    day.advertCoinOffers = PrefsStore::GetInt("watchad_addcoin_remain_count", -1);
     PrefsStore::Close();
     return day;
 }
 
-int RunGame(const std::string& prefix, const fs::path& dataDir) {
+int RunGame(const std::string& prefix, const fs::path& dataDir, const std::string& args = "") {
     const std::string command = prefix + " " + COINPUSHER_EXE + " --headless --frames 120 --seed 4 --data-dir " +
-                                dataDir.string() + " >/dev/null 2>&1 </dev/null";
+                                dataDir.string() + " " + args + " >/dev/null 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The first start of a new save; its game day after it (a failed start reads as no day).
+Day FirstStart(const std::string& prefix, const fs::path& dataDir) {
+    if (RunGame(prefix, dataDir) != 0) return {};
+    return ReadDay(dataDir);
 }
 
 // The device clock really moved (only this process's wall clock; the time since boot runs on): three
@@ -51,8 +59,7 @@ TEST(MovedDeviceClock, ThreeDaysEitherWayBetweenStartsChangeNoGameDay) {
         TempDirectory dir;
         const fs::path save = dir.Path() / "save";
         const std::string service = std::string("COINPUSHER_TIME_SERVICE=") + c.service;
-        ASSERT_EQ(RunGame(service, save), 0);
-        const Day first = ReadDay(save);
+        const Day first = FirstStart(service, save);
         ASSERT_EQ(first.loginDays, 1);
 
         ASSERT_EQ(RunGame(service + " FAKETIME_DONT_FAKE_MONOTONIC=1 " + kFaketime + " -f " + c.shift, save), 0);
@@ -61,6 +68,49 @@ TEST(MovedDeviceClock, ThreeDaysEitherWayBetweenStartsChangeNoGameDay) {
         const double hoursApart = (second.lastLogin - first.lastLogin).TotalSeconds() / 3600.0;
         EXPECT_GE(hoursApart, 0.0);
         EXPECT_LT(hoursApart, 1.0);
+    }
+}
+
+// A player back after time away (--away-hours) finds the whole world that far on: a new game day when
+// 22 hours have passed since the last one began, with the daily allowances back, whether the time
+// service answers or is offline, and even with the device clock wound back.
+TEST(MovedDeviceClock, TimeAwayBeginsANewGameDay) {
+    struct Case {
+        double awayHours;
+        const char* service;
+        const char* shift;  // faketime's device clock shift of the second start, or none
+        int loginDays;
+    };
+    const Case cases[] = {
+        {48.0, "answer", nullptr, 2},
+        {48.0, "offline", nullptr, 2},
+        {48.0, "answer", "-3d", 2},
+        {23.0, "late", nullptr, 2},
+        {20.0, "answer", nullptr, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.awayHours) + " h away, time service " + c.service +
+                     (c.shift ? std::string(", device clock ") + c.shift : std::string()));
+        if (c.shift && !fs::exists(kFaketime)) continue;
+        TempDirectory dir;
+        const fs::path save = dir.Path() / "save";
+        const std::string service = std::string("COINPUSHER_TIME_SERVICE=") + c.service;
+        const Day first = FirstStart(service, save);
+        ASSERT_EQ(first.loginDays, 1);
+        // Offers used up on the first day.
+        ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(save)));
+        PrefsStore::SetInt("watchad_addcoin_remain_count", 4);
+        PrefsStore::Close();
+
+        std::string prefix = service;
+        if (c.shift) prefix += std::string(" FAKETIME_DONT_FAKE_MONOTONIC=1 ") + kFaketime + " -f " + c.shift;
+        ASSERT_EQ(RunGame(prefix, save, "--away-hours " + std::to_string(c.awayHours)), 0);
+        const Day second = ReadDay(save);
+        EXPECT_EQ(second.loginDays, c.loginDays);
+        EXPECT_EQ(second.advertCoinOffers, c.loginDays > 1 ? 30 : 4);
+        const double hoursApart = (second.lastLogin - first.lastLogin).TotalSeconds() / 3600.0;
+        EXPECT_GE(hoursApart, c.awayHours);
+        EXPECT_LT(hoursApart, c.awayHours + 1.0);
     }
 }
 

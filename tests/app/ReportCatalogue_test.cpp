@@ -62,8 +62,8 @@ struct Row {
 const char* const kSideGames = "the short runs end before the bot gets to play that side game";
 const char* const kLuckyDraw = "the short runs end before the bot's first visit to the lucky draw";
 const char* const kMakerOnly = "only the maker's services on a phone start it";
-// Still open: the bot does not play these yet in the short runs (the day change of the returning player,
-// the board level's rise, a forced prize screen, a task reward, an advert that fails to load).
+// Still open: the bot does not play these yet in the short runs (the board level's rise, a forced prize
+// screen, a task reward, an advert that fails to load).
 const char* const kNotPlayedYet = "the short runs do not play it yet";
 // The prize wheel's field decides it: one short run sends it or not as the wheel falls.
 const char* const kDrawn = "only some fields of the prize wheel pay it";
@@ -98,11 +98,11 @@ std::vector<Row> Catalogue() {
         R103("push_enter", kNumber, kEmpty, kEmpty),
         R103("push_coins_get", Is("4"), kEmpty, kEmpty),
         R103("push_online", kNumber, kEmpty, kEmpty),
-        R103("next_time", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
-        R103("second_day", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
-        R103("level_nextday", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
-        R103("money_nextday", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
-        R103("video_nextday", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("next_time", kEmpty, kEmpty, kEmpty),
+        R103("second_day", kEmpty, kEmpty, kEmpty),
+        R103("level_nextday", kEmpty, kEmpty, kEmpty),
+        R103("money_nextday", kEmpty, kEmpty, kEmpty),
+        R103("video_nextday", kEmpty, kEmpty, kEmpty),
         R103("vovirevo_recommand_push", kNumber, kEmpty, kEmpty, kMakerOnly),
         R103("tarn_cashout", kEmpty, kEmpty, Is("1"), kMakerOnly),
         // Board, main screen and power-ups.
@@ -175,7 +175,7 @@ std::vector<Row> Catalogue() {
         R59("j005", "1", kAny),
         R59("p001", "1", kEmpty),
         // Attribution.
-        Af("next_day", kNotPlayedYet),
+        Af("next_day"),
         Af("level_3", kNotPlayedYet),
         Af("level_5", kNotPlayedYet),
         Af("tarn_ad_15"),
@@ -217,8 +217,9 @@ struct PlayerRun {
     Save save;
     std::string args;
     const char* userType = nullptr;
-    // A second start on the same save, this many hours later (a player back after days away).
-    double comeBackHours = -1.0;
+    // Later starts on the same save, each with the world's clocks this many hours on (--away-hours): a
+    // player back after time away.
+    std::vector<double> comeBackHours = {};
     // Today's free wall is used up, until long after the run.
     bool freeWallSpent = false;
 };
@@ -271,7 +272,7 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
           {"cur_coin_amount", 0}},
          "--seconds 150 --seed 5",
          nullptr,
-         -1.0,
+         {},
          true},
         // A money user, two board levels in with the jackpot next (level 3 and the forced prize screen),
         // fourteen adverts watched so far.
@@ -282,12 +283,13 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
           {"ad_play_counts", 14}},
          "--seconds 150 --seed 9",
          "3"},
-        // A player who paid once and watched adverts, back after two days away; a payer soon visits the shop.
+        // A player who paid once and watched adverts, back the next day (the second-day reports), then
+        // again two days after that; a payer soon visits the shop.
         {"away",
          {{"coin_user_level", 3}, {"user_has_pay_goods", 1}, {"ad_play_counts", 10}},
          "--seconds 60 --seed 4",
          nullptr,
-         48.0},
+         {23.0, 71.0}},
     };
     std::vector<std::future<int>> running;
     for (const PlayerRun& run : runs) {
@@ -295,8 +297,8 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
         WriteSave(data, run);
         running.push_back(std::async(std::launch::async, [run, data] {
             int code = Start(data, run.args, run.userType);
-            if (code == 0 && run.comeBackHours >= 0.0)
-                code = Start(data, run.args + " --away-hours " + std::to_string(run.comeBackHours), run.userType);
+            for (const double hours : run.comeBackHours)
+                if (code == 0) code = Start(data, run.args + " --away-hours " + std::to_string(hours), run.userType);
             return code;
         }));
     }

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "app/AutoplayBot.h"
@@ -29,33 +28,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 const char* const kLanguageNames[] = {"English", "German", "French", "Spanish", "Portuguese", "Thai"};
-
-// Faults of panels still being built, by object path: their texts are written in English by their own
-// code, or are wider than the card's face in some languages. Any fault elsewhere fails the check.
-const std::set<std::string> kStillBeingBuilt = {
-    "MainMenu/Panels/BigShopPanel/Panel/Gift/GiftDescText",
-    "MainMenu/Panels/BigShopPanel/Panel/List/Content/BigSellItem/Name",
-    "MainMenu/Panels/FruitPanel/Panel/Bottom/Text",
-    "MainMenu/Panels/RedeemPanel/Panel/Hint",
-    "MainMenu/Panels/RedeemPanel/Panel/PointsGoal/CoinBtn/Text",
-    "MainMenu/Panels/LDRecommendPanel/Panel/Text",
-    "LuckyDraw/Pages/ScratchPage/UnlockDialog/Panel/Text",
-    "LuckyDraw/Pages/SlotPage/StartBtn/WatchAd",
-    "LuckyDraw/Pages/WheelPage/StartBtn/WatchAd",
-    "MainMenu/Panels/BreakEggPanel/Panel/BoxPart/Progress/Hint",
-    "MainMenu/Panels/BreakEggPanel/Panel/UpgradePart/AdBtn/Label",
-    "MainMenu/Panels/HitMousePanel/Panel/ScoreBar/ScoreText",
-    "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/AdBtn/Label",
-    "MainMenu/Panels/LockThemePanel/Panel/Lock/Word",
-    "MainMenu/Panels/NormalMenuPanel/Panel/KeyBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/LDBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/ModelBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/PuzzleBtn/Name",
-    "MainMenu/Panels/NormalMenuPanel/Panel/SettingBtn/Label",
-    "MainMenu/Panels/NormalMenuPanel/Panel/ShopBtn/Label",
-    "MainMenu/Panels/HitMousePanel/Panel/UpgradeView/Score",
-    "MainMenu/Panels/NormalMenuPanel/Panel/NextTheme/Need",
-};
 
 std::string AssetsDir() {
     return (fs::path(COINPUSHER_SOURCE_DIR) / "assets").string();
@@ -98,7 +70,6 @@ protected:
                                   : check == Check::Fit  ? ScreenAudit::OverflowingTexts(*app)
                                                          : ScreenAudit::PoorContrast(*app, 4.5f);
                 for (const ScreenAudit::Fault& f : seen) {
-                    if (kStillBeingBuilt.contains(f.where)) continue;
                     faults.emplace(f.where, "\"" + f.text + "\": " + f.fault +
                                                 (opened.empty() ? "" : " (with " + opened + " open)"));
                 }
@@ -137,7 +108,8 @@ TEST_P(EveryScreen, EveryTextStandsOutFromThePictureItIsWrittenOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryScreen,
-                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene"));
+                         ::testing::Values("Theme1", "Theme2", "Theme3", "Theme4", "Theme5", "LuckyDrawScene",
+                                           "ProductReward"));
 
 // Every scene shows the game's messages (a purchase that failed, a link the machine cannot open) in a
 // box of its own, in front of the screen, and the box's close button puts the screen back.

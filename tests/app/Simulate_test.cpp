@@ -60,7 +60,7 @@ TEST(Simulate, TheSameSeedsGiveTheSameTablesWithATimelineAMinuteAndPlots) {
 }
 
 // A returning player plays a first session, is away two days and plays on: the timeline carries on
-// in a second session on the same save.
+// in a second session on the same save, which the time away put on the next game day.
 TEST(Simulate, AReturningPlayersSecondSessionCarriesOnTheTimeline) {
     TempDirectory temp;
     const fs::path out = temp.Path() / "returning";
@@ -71,6 +71,10 @@ TEST(Simulate, AReturningPlayersSecondSessionCarriesOnTheTimeline) {
     EXPECT_EQ(rows[2].rfind("2,1,", 0), 0u);
     EXPECT_EQ(rows[3].rfind("3,2,", 0), 0u);
     EXPECT_EQ(rows[4].rfind("4,2,", 0), 0u);
+    const auto loginDay = [](const std::string& row) { return row.substr(row.rfind(',') + 1); };
+    EXPECT_EQ(loginDay(rows[2]), "1");
+    EXPECT_EQ(loginDay(rows[3]), "2") << "the time away began no new game day";
+    EXPECT_NE(ReadAll(out / "summary.md").find("| 2 | 1 of 1 | 3 |"), std::string::npos) << ReadAll(out / "summary.md");
 }
 
 // A kind the simulator does not know is refused before any game starts.

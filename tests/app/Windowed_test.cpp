@@ -192,4 +192,7 @@ TEST_F(WindowedTest, TheBotPlaysInTheWindowAndTheRunReportsItsFrames) {
     EXPECT_GT(summary["taps"].get<int>(), 0) << "the bot tapped the board";
     EXPECT_GT(summary["renderer_ms"].get<double>(), 0.0);
     EXPECT_LE(summary["frames_over_33ms"].get<int>(), summary["frames"].get<int>());
+    // The driver's libraries are part of what the process holds, never more.
+    EXPECT_GT(summary["driver_libraries_mb"].get<double>(), 0.0);
+    EXPECT_LT(summary["driver_libraries_mb"].get<double>(), summary["resident_mb"].get<double>());
 }

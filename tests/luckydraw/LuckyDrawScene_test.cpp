@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,6 +17,7 @@
 #include "luckydraw/KeyDef.h"
 #include "luckydraw/LDDataCtrl.h"
 #include "luckydraw/LDGetRewardPanel.h"
+#include "luckydraw/LDSoundCtrl.h"
 #include "luckydraw/LuckyDrawCtrl.h"
 #include "luckydraw/LuckyDrawMenu.h"
 #include "luckydraw/LuckyDrawShowPanel.h"
@@ -26,6 +28,8 @@
 #include "luckydraw/CLHJItem.h"
 #include "luckydraw/SpinWheel.h"
 #include "menus/MainMenu.h"
+#include "money/CashOutPanel.h"
+#include "money/LDMoneyPanel.h"
 #include "money/LocalZorbit.h"
 #include "platform/clock/TrustedClock.h"
 #include "platform/engine/GameObject.h"
@@ -423,6 +427,78 @@ TEST_F(LuckyDrawScene, TheSlotStopsOnThePrizesSymbolsAndPaysIt) {
         ASSERT_NE(shown, nullptr) << "second play, reel " << i;
         EXPECT_EQ(shown->GetComponent<Image>()->sprite(), slot().itemSprs[static_cast<size_t>(next[i])]);
     }
+}
+
+// A start button answers in the frame of the press: its sound, and greyed (off) until the prize shows,
+// so a second press cannot start a second play.
+TEST_F(LuckyDrawScene, AStartButtonAnswersThePressAndStaysGreyUntilThePrizeShows) {
+    struct Case {
+        const char* game;
+        bool slotGame;
+        std::function<int()> playsLeft;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {"slot", true, [] { return LuckyDrawCtrl::sInstance->GetLHJGameCount(); }, "slot"},
+        {"wheel", false, [] { return LuckyDrawCtrl::sInstance->GetZZPGameCount(); }, "spinStart"},
+    };
+    EnterLuckyDraw();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        Click(c.slotGame ? menu().lhjBtn : menu().zzpBtn);
+        Button* start = c.slotGame ? slot().startBtn.Get() : wheel().startBtn.Get();
+        ASSERT_NE(start, nullptr);
+        ASSERT_TRUE(start->IsInteractable());
+        const int plays = c.playsLeft();
+        Click(start->gameObject());
+        EXPECT_EQ(LDSoundCtrl::sInstance->lastSound(), c.sound);
+        EXPECT_FALSE(start->IsInteractable());
+        EXPECT_EQ(start->targetGraphic->tint, start->disabledColor) << "the button looks pressed while it runs";
+        Click(start->gameObject());
+        EXPECT_EQ(c.playsLeft(), plays - 1) << "a second press is no second play";
+        ASSERT_TRUE(StepUntil([&] { return menu().getRewardPanel->IsShown(); }, 60 * 12));
+        EXPECT_TRUE(start->IsInteractable());
+        Click(menu().getRewardPanel->okBtn);
+        EXPECT_EQ(c.playsLeft(), plays - 1);
+    }
+}
+
+// The screen's money bar: each counter opens the goal panel of what it counts, over the screen, and its
+// OK leads back to the game page as it was.
+TEST_F(LuckyDrawScene, TheMoneyBarsCountersOpenTheirGoalsOnThisScreen) {
+    LocalZorbit::Instance()->AddCoin(4321);
+    LocalZorbit::Instance()->AddCash(3);
+    EnterLuckyDraw();
+    LDMoneyPanel* bar = LDMoneyPanel::sInstance;
+    ASSERT_NE(bar, nullptr);
+    CashOutPanel* goals = menu().cashOutPanel.Get();
+    ASSERT_NE(goals, nullptr);
+    struct Case {
+        Handle<Button> LDMoneyPanel::*button;
+        Handle<GameObject> CashOutPanel::*part;
+        Handle<Text> CashOutPanel::*value;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {&LDMoneyPanel::moneyBtn, &CashOutPanel::cashPart, &CashOutPanel::curCashText, "$3"},
+        {&LDMoneyPanel::coinBtn, &CashOutPanel::coinPart, &CashOutPanel::curCoinText, "4,321"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        Click(bar->*c.button);
+        ASSERT_TRUE(goals->gameObject()->activeInHierarchy());
+        EXPECT_TRUE((goals->*c.part)->activeInHierarchy());
+        EXPECT_EQ((goals->*c.value)->text(), c.shows);
+        Click(goals->closeBtn);
+        EXPECT_FALSE(goals->gameObject()->activeInHierarchy());
+        EXPECT_EQ(menu().selPartIndex, LuckyDrawMenu::kScratchPage);
+    }
+    // While the wheel turns the counters wait: the screen's games are not left half-played.
+    Click(menu().zzpBtn);
+    Click(wheel().startBtn);
+    ASSERT_TRUE(wheel().IsSpin());
+    Click(bar->moneyBtn);
+    EXPECT_FALSE(goals->gameObject()->activeInHierarchy());
 }
 
 }  // namespace

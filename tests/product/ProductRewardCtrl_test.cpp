@@ -200,4 +200,11 @@ TEST_F(ProductState, TheTickerWritesThePlayersOwnWins) {
     EXPECT_NE(points.find("1,000 Points"), std::string::npos) << points;
 }
 
+TEST_F(ProductState, TheTickerSpeaksThePlayersLanguageAndKeepsTheNameAsTyped) {
+    LanguageCtrl::sInstance->ChangeLanguage(1);
+    ctrl->SetUserName("$prize");
+    EXPECT_EQ(ProductReward::FloatMsg::GetUserContent(7, 80),
+              "$prize hat <color=" + ctrl->FindProduct(7)->colorStr + "> $0.02</color> eingelöst");
+}
+
 }  // namespace

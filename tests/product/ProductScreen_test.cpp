@@ -288,7 +288,7 @@ TEST_F(ProductScreen, TheTickerAlternatesItsLinesEveryThreeSecondsAndShowsTheOwn
     ASSERT_TRUE(head && tail);
     RunSeconds(1.0);
     const std::string first = head->text();
-    EXPECT_NE(first.find(ProductReward::FloatMsg::kRedeemed), std::string::npos) << first;
+    EXPECT_NE(first.find(" successfully redeemed "), std::string::npos) << first;
     EXPECT_FLOAT_EQ(alpha(head), 1.0f);
     EXPECT_FLOAT_EQ(alpha(tail), 0.0f);
     RunSeconds(3.0);
@@ -301,7 +301,7 @@ TEST_F(ProductScreen, TheTickerAlternatesItsLinesEveryThreeSecondsAndShowsTheOwn
     Press(Screen()->spinBtn.Get());
     ASSERT_TRUE(RunUntil([this] { return Screen()->IsRewardShown(); }, 8.0));
     const std::string own = ticker->contentList().size() > 1 ? ticker->contentList()[1] : "";
-    EXPECT_EQ(own.rfind(ProductRewardCtrl::sInstance->GetUserName() + ProductReward::FloatMsg::kRedeemed, 0), 0u) << own;
+    EXPECT_EQ(own.rfind(ProductRewardCtrl::sInstance->GetUserName() + " successfully redeemed ", 0), 0u) << own;
 }
 
 TEST_F(ProductScreen, ADoubleSpinShowsItsTwoPrizesOneAfterTheOtherAndThenLetsThePlayerGoHome) {

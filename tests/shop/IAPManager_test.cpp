@@ -53,10 +53,18 @@ protected:
         Start(config);
     }
 
+    // The player asks for a product and confirms it on the store's sheet.
     void Buy(const std::string& product) {
+        Ask(product);
+        storeSim->PressConfirm();
+    }
+    void Ask(const std::string& product) {
         manager->iap(
             product, [this, product] { successes.push_back(product); },
-            [this, product] { failures.push_back(product); });
+            [this, product](PurchaseFailure why) {
+                failures.push_back(product);
+                failureKinds.push_back(why);
+            });
     }
 
     fs::path StoreFile() const { return folder.Path() / "store.json"; }
@@ -67,6 +75,7 @@ protected:
     StoreSimulator* storeSim = nullptr;
     IAPManager* manager = nullptr;
     std::vector<std::string> successes, failures, restored;
+    std::vector<PurchaseFailure> failureKinds;
 };
 
 TEST_F(IAPManagerTest, ABoughtPackIsGrantedOnceBeforeTheStoreHearsCompleteAndReported) {
@@ -94,6 +103,41 @@ TEST_F(IAPManagerTest, ABoughtPackIsGrantedOnceBeforeTheStoreHearsCompleteAndRep
     EXPECT_EQ(statistics->Count("push_coins_get"), 1);
 }
 
+// The store charges only what the player confirms on its sheet; a cancel is told apart from a failure,
+// so the shop can say that nothing was charged.
+TEST_F(IAPManagerTest, OnlyAConfirmedPurchaseIsPaidAndACancelChargesNothing) {
+    const int before = Coins();
+    Ask(kCoins100);
+    StepSeconds(2);
+    EXPECT_EQ(storeSim->AwaitingConfirmation(), 1u) << "the store waits for the player";
+    EXPECT_TRUE(storeSim->Unfinished().empty()) << "nothing is paid before the answer";
+    EXPECT_EQ(Coins(), before);
+    EXPECT_TRUE(manager->IsPurchase);
+
+    storeSim->PressCancel();
+    StepSeconds(0.1);
+    EXPECT_EQ(storeSim->AwaitingConfirmation(), 0u);
+    EXPECT_TRUE(storeSim->Unfinished().empty());
+    EXPECT_EQ(Coins(), before);
+    EXPECT_EQ(failureKinds, std::vector<PurchaseFailure>{PurchaseFailure::Cancelled});
+    EXPECT_TRUE(successes.empty());
+    EXPECT_FALSE(manager->IsPurchase);
+    EXPECT_EQ(statistics->purchaseReports.size(), 1u) << "only the start is reported";
+
+    // Two asked at once come up one after the other; each answer goes to its own purchase.
+    failureKinds.clear();
+    Ask(kCoins100);
+    Ask(kCoins250);
+    EXPECT_EQ(storeSim->AwaitingConfirmation(), 2u);
+    storeSim->PressConfirm();
+    storeSim->PressCancel();
+    StepSeconds(0.5);
+    EXPECT_EQ(Coins(), before + 100);
+    EXPECT_EQ(successes, std::vector<std::string>{kCoins100});
+    EXPECT_EQ(failures.back(), kCoins250);
+    EXPECT_EQ(failureKinds, std::vector<PurchaseFailure>{PurchaseFailure::Cancelled});
+}
+
 TEST_F(IAPManagerTest, StoreBehavioursEachEndWithTheGoodsOnceOrNotAtAll) {
     struct Case {
         const char* name;
@@ -102,12 +146,13 @@ TEST_F(IAPManagerTest, StoreBehavioursEachEndWithTheGoodsOnceOrNotAtAll) {
         int coins;
         int successes;
         int failures;
+        PurchaseFailure failure = PurchaseFailure::Unavailable;
     };
     const Case cases[] = {
-        {"declined", {.failPurchases = true}, 1.0, 0, 0, 1},
+        {"declined", {.failPurchases = true}, 1.0, 0, 0, 1, PurchaseFailure::Declined},
         {"answered twice", {.answerTwice = true}, 1.0, 100, 1, 0},
         {"slow", {.delaySeconds = 3.0}, 4.0, 100, 1, 0},
-        {"never ready", {.ready = false}, 1.0, 0, 0, 1},
+        {"never ready", {.ready = false}, 1.0, 0, 0, 1, PurchaseFailure::Unavailable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,6 +160,7 @@ TEST_F(IAPManagerTest, StoreBehavioursEachEndWithTheGoodsOnceOrNotAtAll) {
         if (c.config.delaySeconds > 1.0) StepSeconds(c.config.delaySeconds);
         successes.clear();
         failures.clear();
+        failureKinds.clear();
         statistics->purchaseReports.clear();
         const int before = Coins();
         Buy(kCoins100);
@@ -130,6 +176,7 @@ TEST_F(IAPManagerTest, StoreBehavioursEachEndWithTheGoodsOnceOrNotAtAll) {
         EXPECT_TRUE(storeSim->Unfinished().empty());
         if (c.coins == 0) {
             EXPECT_EQ(statistics->purchaseReports.size(), 1u) << "only the start is reported";
+            EXPECT_EQ(failureKinds, std::vector<PurchaseFailure>{c.failure});
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/GameApp.h"
+#include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Handle.h"
@@ -22,6 +23,7 @@
 #include "platform/widgets/RectMask2D.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "platform/widgets/text/LineBreaker.h"
 
 namespace ScreenAudit {
 namespace {
@@ -144,6 +146,28 @@ std::vector<Vector2> SamplePoints(const Rect& block, bool across) {
     return points;
 }
 
+// The first line of a laid-out text that starts inside a word (the word was too long for the box at any
+// size the text may take, so its letters were cut apart), as "<end of the line>|<start of the next>".
+std::optional<std::string> CutWord(const TextLayout& layout) {
+    const std::string& plain = layout.plainText();
+    std::vector<std::size_t> allowed;
+    std::vector<std::size_t> inParagraph;
+    for (std::size_t begin = 0; begin <= plain.size();) {
+        const std::size_t end = std::min(plain.find('\n', begin), plain.size());
+        allowed.push_back(begin);
+        LineBreaker::SoftBreaks(plain, begin, end, inParagraph);
+        allowed.insert(allowed.end(), inParagraph.begin(), inParagraph.end());
+        begin = end + 1;
+    }
+    const std::vector<TextLine>& lines = layout.lines();
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (std::find(allowed.begin(), allowed.end(), lines[i].begin) != allowed.end()) continue;
+        return plain.substr(lines[i - 1].begin, lines[i - 1].end - lines[i - 1].begin) + "|" +
+               plain.substr(lines[i].begin, lines[i].end - lines[i].begin);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 float ContrastRatio(const Color& a, const Color& b) {
@@ -218,6 +242,10 @@ std::vector<Fault> OverflowingTexts(GameApp& app) {
         if (!Inside(block, rt->rect(), kSlack, text->truncate ? 1e6f : slackY)) {
             faults.push_back({PathOf(object), text->text(),
                               "runs past its box: text " + Format(block) + " in box " + Format(rt->rect())});
+            return;
+        }
+        if (const std::optional<std::string> cut = CutWord(layout)) {
+            faults.push_back({PathOf(object), text->text(), "a word is cut across lines: \"" + *cut + "\""});
             return;
         }
         // Texts that move inside a clipping window (tickers, scroll views) are cut at its edges by design.
@@ -332,6 +360,9 @@ void VisitHiddenInside(GameApp& app, GameObject* parent, const std::function<voi
             continue;
         }
         child->SetActive(true);
+        // Panels fill themselves when the game opens them, as the game does.
+        for (const auto& component : child->components())
+            if (const Behaviour::MessageHandler* fill = component->FindMessageHandler("UpdateUI")) (*fill)("");
         Steps(app, 2);
         if (!handle) continue;
         // A panel with nothing to show hides itself again; it is looked at as it would stand.

@@ -23,7 +23,7 @@ struct Fault {
 // Every shown text (active, non-empty, not fully transparent; a branch faded out by an animation counts
 // as shown, since it fades in) of the world's canvases whose laid-out lines leave its
 // own rect, or leave the rect of the nearest picture below it in the tree (the card, button or badge it
-// is written on).
+// is written on), or that had to cut a word apart to fit.
 std::vector<Fault> OverflowingTexts(GameApp& app);
 
 // Every shown text written on a picture whose colours under its letters give less than least : 1

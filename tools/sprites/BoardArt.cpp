@@ -100,6 +100,45 @@ void PusherFront(Canvas& c) {
     c.Bevel(bf, 4, 0.6f);
 }
 
+// The collector box's walls: a gold frame with a chrome lip and a row of lit bulbs, a deep red panel
+// with a gold star, and arrows pointing in.
+void CollectorBox(Canvas& c) {
+    const float w = float(c.Width()), h = float(c.Height());
+    c.Fill(c.Eval(Box(c.Center(), c.Size() * 0.5f + Vec2{1, 1})),
+           Paints::Linear({0, 0}, {0, h},
+                          Paints::Stops{{0.0f, Color::Hex(0xfff0a0)},
+                                        {0.25f, Color::Hex(0xffc83d)},
+                                        {0.7f, Color::Hex(0xd08a10)},
+                                        {1.0f, Color::Hex(0x8a5200)}}));
+    const Field lip = c.Eval(Box({w * 0.5f, h * 0.07f}, {w * 0.5f + 2, h * 0.07f}));
+    c.Fill(lip, Paints::Linear({0, 0}, {0, h * 0.14f}, Color::Hex(0xffffff), Color::Hex(0x9aa4b4)));
+    const Field panel = c.Eval(Box({w * 0.5f, h * 0.6f}, {w * 0.5f - 14, h * 0.3f}, 10));
+    c.Fill(panel, Paints::Linear({0, h * 0.3f}, {0, h * 0.9f}, Color::Hex(0xe0203a), Color::Hex(0x7a0818)));
+    c.InnerShadow(panel, {0, 4}, 5, Color{0, 0, 0, 0.45f});
+    c.Bevel(panel, 3, 0.4f);
+    std::vector<Shape> bulbs;
+    for (int k = 0; k < 8; ++k)
+        bulbs.push_back(Circle({16.0f + k * 32.0f, h * 0.2f}, 5.5f));
+    const Field bf = c.Eval(Union(bulbs));
+    c.Glow(bf, 8, Color::Hex(0xffe07a, 0.8f));
+    c.Fill(bf, Color::Hex(0xfff4c0));
+    c.Bevel(bf, 3, 0.5f);
+    const Field star = c.Eval(Star({w * 0.5f, h * 0.6f}, 5, h * 0.24f, h * 0.11f, 2.0f));
+    c.Glow(star, 6, Color::Hex(0xffe04a, 0.6f));
+    CoinArt::MetalBody(c, star, CoinArt::Gold(), 1.5f, 3.0f, false);
+    for (float side : {-1.0f, 1.0f}) {
+        std::vector<Shape> arrows;
+        for (int k = 0; k < 2; ++k) {
+            const float x = w * 0.5f + side * (w * 0.2f + k * 20.0f), y = h * 0.6f;
+            arrows.push_back(Polygon({{x + side * 8, y - 12}, {x - side * 4, y}, {x + side * 8, y + 12},
+                                      {x + side * 2, y + 12}, {x - side * 10, y}, {x + side * 2, y - 12}}));
+        }
+        const Field af = c.Eval(Union(arrows));
+        c.Fill(af, Color::Hex(0xfff3c0));
+    }
+    Look::Sparkle(c, {w * 0.5f + h * 0.14f, h * 0.44f}, 8);
+}
+
 }  // namespace
 
 void Register(SpriteCatalog& catalog) {
@@ -147,6 +186,13 @@ void Register(SpriteCatalog& catalog) {
                  128,
                  {0, 0, 0, 0},
                  [](Canvas& c, const ArtContext&, Rng&) { PusherFront(c); }});
+    catalog.Add({"tex_collector_box",
+                 board,
+                 "collector box wall: gold frame, chrome lip, lit bulbs, red panel with a gold star",
+                 256,
+                 128,
+                 {0, 0, 0, 0},
+                 [](Canvas& c, const ArtContext&, Rng&) { CollectorBox(c); }});
 }
 
 }  // namespace BoardArt

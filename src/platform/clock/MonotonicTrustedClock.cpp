@@ -76,9 +76,10 @@ void MonotonicTrustedClock::AskTimeService() {
     if (!mSources.timeService || mBasis == Basis::TimeService) return;
     const auto answer = mSources.timeService->TrueNow();
     if (!answer) return;
-    // Forward only from the time the run has reached (or, asked before the first reading, from the last
-    // trusted time): what the game counted stays counted, and a device-clock start is replaced outright.
-    const DateTime floor = mStarted ? Now() : mGiven;
+    // Forward only from the time the run has reached (or, asked before the first reading, from the start
+    // reading if it came from the boot clock, else from the last trusted time): what the game counted
+    // stays counted, a same-boot carry is as good as the answer, and a device-clock start is replaced.
+    const DateTime floor = mStarted ? Now() : mBasis == Basis::SameBoot ? mBase : mGiven;
     mBase = std::max(DateTime::FromSystemLocal(*answer), floor);
     mElapsedAtBase = mSources.elapsed();
     mLatestElapsed = std::chrono::nanoseconds(0);

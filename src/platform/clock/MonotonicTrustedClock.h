@@ -20,7 +20,8 @@ class ITimeService;
 //   - within the same boot of the machine: the last trusted time carried forward by the time since
 //     boot that passed since it was stored (the boot id tells a restart of the machine);
 //   - otherwise the device clock, but never earlier than the last trusted time.
-// Game time never steps back: a later answer of the time service moves it forward only. Tick() stores
+// Game time never steps back: an answer of the time service moves it forward only, also past a same-boot
+// start (a headless run's simulated time may have run ahead of the machine's). Tick() stores
 // the time with the boot id and the time since boot at most once a second.
 class MonotonicTrustedClock : public ClockSource {
 public:

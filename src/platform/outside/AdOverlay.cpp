@@ -5,47 +5,15 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/outside/OverlayWidgets.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 
 namespace {
 
-GameObject* MakeWidget(const char* name, GameObject* parent, Vector2 anchorMin, Vector2 anchorMax,
-                       Vector2 sizeDelta, Vector2 position = {}) {
-    GameObject* object = GameObject::Create(name, parent->transform());
-    RectTransform* rect = object->AddComponent<RectTransform>();
-    rect->SetAnchors(anchorMin, anchorMax);
-    rect->sizeDelta = sizeDelta;
-    rect->anchoredPosition = position;
-    return object;
-}
-
-// A widget centred on its parent, placed by its offset from the centre.
-GameObject* MakeCentred(const char* name, GameObject* parent, Vector2 size, Vector2 position) {
-    return MakeWidget(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
-}
-
-Image* AddImage(GameObject* object, const char* sprite, Color color = Color::White()) {
-    Image* image = object->AddComponent<Image>();
-    image->SetSprite(sprite);
-    image->color = color;
-    // Pictures on the card are decoration: taps fall through to the card, which is the advert.
-    image->raycastTarget = false;
-    return image;
-}
-
-Text* AddText(GameObject* object, std::string value, float size, Color color = Color::White()) {
-    Text* text = object->AddComponent<Text>();
-    text->SetText(std::move(value));
-    text->fontSize = size;
-    text->alignment = TextAnchor::MiddleCenter;
-    text->color = color;
-    text->raycastTarget = false;
-    return text;
-}
+using namespace OverlayWidgets;
 
 // The house advert: a fruit game's poster, its pitch and a play button.
 void BuildCard(GameObject* backdrop, const std::function<void()>& onAdvertTap) {
@@ -81,17 +49,14 @@ void BuildCard(GameObject* backdrop, const std::function<void()>& onAdvertTap) {
 
 AdOverlay::AdOverlay(bool rewarded, std::function<void()> onClose, std::function<void()> onAdvertTap)
     : mRewarded(rewarded) {
-    GameObject* root = GameObject::Create(kObjectName);
-    if (!root) return;
     // An advert stays up through a scene change, as the network's own screen would.
-    Object::DontDestroyOnLoad(root);
-    root->AddComponent<Canvas>()->sortingOrder = kSortingOrder;
+    GameObject* root = MakeRoot(kObjectName, kSortingOrder);
+    if (!root) return;
     mRoot = Handle<GameObject>(root);
 
     // The backdrop fills the canvas and takes every tap that misses the close button, so nothing of the
     // game underneath reacts while the advert plays.
-    GameObject* backdrop = MakeWidget("Backdrop", root, {0, 0}, {1, 1}, {0, 0});
-    backdrop->AddComponent<Image>()->color = Color{0.04f, 0.05f, 0.11f, 0.97f};
+    GameObject* backdrop = MakeBackdrop(root, Color{0.04f, 0.05f, 0.11f, 0.97f});
     backdrop->AddComponent<Button>()->onClick.AddListener(onAdvertTap);
 
     BuildCard(backdrop, onAdvertTap);

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/outside/Settings.h"
 #include "platform/outside/SimulatorFile.h"
+#include "platform/outside/StoreSheetOverlay.h"
 
 namespace {
 
@@ -41,6 +43,8 @@ StoreSimulator::StoreSimulator(Config config, std::filesystem::path file)
     if (!mFile.empty()) Load();
 }
 
+StoreSimulator::~StoreSimulator() = default;
+
 void StoreSimulator::Initialize(const std::vector<std::string>& productIds, IStoreListener* listener) {
     mListener = listener;
     mProducts = {productIds.begin(), productIds.end()};
@@ -52,10 +56,54 @@ void StoreSimulator::Detach(IStoreListener* listener) {
     if (mListener == listener) mListener = nullptr;
 }
 
-void StoreSimulator::InitiatePurchase(const std::string& productId) {
+void StoreSimulator::InitiatePurchase(const std::string& productId, const StorePurchaseSheet& sheet) {
+    if (!mReady || !mProducts.contains(productId)) {
+        mDue.push_back({mNow + mConfig.delaySeconds, Due::Kind::Fail, {productId, ""}, PurchaseFailure::Unavailable});
+        return;
+    }
+    // Nothing is charged until the player confirms.
+    mAsking.push_back({productId, sheet});
+    if (mAsking.size() == 1) ShowSheet();
+}
+
+void StoreSimulator::PressConfirm() {
+    if (mAsking.empty()) return;
+    const std::string productId = mAsking.front().productId;
+    Answered();
+    Pay(productId);
+}
+
+void StoreSimulator::PressCancel() {
+    if (mAsking.empty()) return;
+    const std::string productId = mAsking.front().productId;
+    Answered();
+    // Said at once: the player is looking at the screen that asked.
+    mDue.push_back({mNow, Due::Kind::Fail, {productId, ""}, PurchaseFailure::Cancelled});
+}
+
+void StoreSimulator::Answered() {
+    mAsking.pop_front();
+    mOverlay.reset();
+    if (!mAsking.empty()) ShowSheet();
+}
+
+void StoreSimulator::ShowSheet() {
+    if (!Engine::Current()) return;
+    std::weak_ptr<StoreSimulator*> self = mSelf;
+    mOverlay = std::make_unique<StoreSheetOverlay>(
+        mAsking.front().sheet,
+        [self] {
+            if (auto alive = self.lock()) (*alive)->PressConfirm();
+        },
+        [self] {
+            if (auto alive = self.lock()) (*alive)->PressCancel();
+        });
+}
+
+void StoreSimulator::Pay(const std::string& productId) {
     const double at = mNow + mConfig.delaySeconds;
-    if (!mReady || !mProducts.contains(productId) || mConfig.failPurchases) {
-        mDue.push_back({at, Due::Kind::Fail, {productId, ""}});
+    if (mConfig.failPurchases) {
+        mDue.push_back({at, Due::Kind::Fail, {productId, ""}, PurchaseFailure::Declined});
         return;
     }
     // Paid now: whatever happens to the game from here on, the store remembers it.
@@ -95,8 +143,7 @@ void StoreSimulator::Deliver(const Due& due) {
             Report(due.purchase);
             return;
         case Due::Kind::Fail:
-            mListener->OnPurchaseFailed(due.purchase.productId,
-                                        mReady ? "the payment was declined" : "the store is not ready");
+            mListener->OnPurchaseFailed(due.purchase.productId, due.failure);
             return;
     }
 }

@@ -28,7 +28,7 @@ std::optional<TimeServiceSimulator::Mode> TimeServiceSimulator::ParseMode(const 
     return std::nullopt;
 }
 
-std::unique_ptr<TimeServiceSimulator> TimeServiceSimulator::FromSettings() {
+std::unique_ptr<TimeServiceSimulator> TimeServiceSimulator::FromSettings(std::chrono::nanoseconds ahead) {
     const std::string text = Settings::GetString(kModeKey, "answer");
     std::optional<Mode> mode = ParseMode(text);
     if (!mode) {
@@ -36,8 +36,10 @@ std::unique_ptr<TimeServiceSimulator> TimeServiceSimulator::FromSettings() {
                           "\" is not answer, offline or late; the time service answers");
         mode = Mode::Answer;
     }
-    return std::make_unique<TimeServiceSimulator>(*mode, Settings::GetDouble(kLateKey, kDefaultLateSeconds),
-                                                  KernelRealtime, BootClock::SinceBoot);
+    const auto aheadOnTheSystemClock = std::chrono::duration_cast<std::chrono::system_clock::duration>(ahead);
+    return std::make_unique<TimeServiceSimulator>(
+        *mode, Settings::GetDouble(kLateKey, kDefaultLateSeconds),
+        [aheadOnTheSystemClock] { return KernelRealtime() + aheadOnTheSystemClock; }, BootClock::SinceBoot);
 }
 
 TimeServiceSimulator::TimeServiceSimulator(Mode mode, double lateSeconds, Source trueTime, Elapsed elapsed)

@@ -65,9 +65,13 @@ struct PhysicsSettings {
     // never reach the threshold, so it costs nothing on a quiet board.
     float ccdMotionFraction = 0.25f;
     float ccdRadiusFraction = 0.45f;
-    // Threads that share a step's contact tests (the caller included; 0: one per core, at most four).
-    // Runs are the same whatever the number. The solver stays on one thread: writing its rows on
-    // several measured slower, as the rows then cross between the cores' caches twice.
+    // Threads that share a step's contact tests (the caller included; 0: kDefaultThreads), never more
+    // than the CPUs the process may use. Runs are the same whatever the number. The solver stays on
+    // one thread: writing its rows on several measured slower, as the rows then cross between the
+    // cores' caches twice. Only the contact tests are spread, about a third of a busy frame:
+    // bench/bench_board_frame measured four threads slower than one at 300 pieces and even at 500,
+    // faster only in piles of 800 and more, which play does not reach, so the default is one.
+    static constexpr int kDefaultThreads = 1;
     int threads = 0;
     // A trigger pair ends when its shapes part by more than this (metres); keeps a piece resting on a
     // zone's edge from flickering in and out.

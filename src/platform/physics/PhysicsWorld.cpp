@@ -5,7 +5,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -25,8 +24,9 @@ namespace {
 PhysicsWorld* sCurrent = nullptr;
 
 int PhysicsThreads(const PhysicsSettings& settings) {
-    if (settings.threads > 0) return settings.threads;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    // More threads than the process may run on would only take turns on the same cores.
+    const int usable = WorkerPool::UsableCpus();
+    return std::clamp(settings.threads > 0 ? settings.threads : PhysicsSettings::kDefaultThreads, 1, usable);
 }
 
 }  // namespace
@@ -132,6 +132,19 @@ PhysicsWorld::~PhysicsWorld() {
     mSlots.clear();
     mDynamics.reset();
     if (sCurrent == this) sCurrent = nullptr;
+}
+
+int PhysicsWorld::threads() const {
+    return mWorkers->threads();
+}
+
+void PhysicsWorld::OwnFactors(const btRigidBody& body, btVector3& linear, btVector3& angular) const {
+    if (mSettling) {
+        mSettling->OwnFactors(body, linear, angular);
+        return;
+    }
+    linear = body.getLinearFactor();
+    angular = body.getAngularFactor();
 }
 
 void PhysicsWorld::Adopt(GameObject& object) {

@@ -21,6 +21,7 @@ class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
 class btSequentialImpulseConstraintSolver;
+class btVector3;
 class Collider;
 class Engine;
 class GameObject;
@@ -73,6 +74,8 @@ public:
     bool RestsOnSomething(const Rigidbody& rigidbody) const;
 
     int bodyCount() const { return mBodyCount; }
+    // Threads that share a step's work (the caller included).
+    int threads() const;
     int awakeCount() const;
     // How long Bullet's own step took in the last Step (microseconds), without the syncing and events
     // around it: what the board's frame costs on top of bare Bullet.
@@ -80,6 +83,8 @@ public:
     std::size_t contactPairCount() const { return mContacts.pairCount(); }
     // Bullet's world, for measurements and tools.
     btDiscreteDynamicsWorld& dynamicsWorld() { return *mDynamics; }
+    // A body's own linear and angular factors (a settled piece is held with zero factors meanwhile).
+    void OwnFactors(const btRigidBody& body, btVector3& linear, btVector3& angular) const;
 
     // For colliders and rigidbodies: a collider enters or leaves the world, a body's settings changed,
     // a Rigidbody starts or stops moving its object's collider.

@@ -118,6 +118,17 @@ void SettlingDynamicsWorld::Release(btRigidBody& body) {
     }
 }
 
+void SettlingDynamicsWorld::OwnFactors(const btRigidBody& body, btVector3& linear, btVector3& angular) const {
+    linear = body.getLinearFactor();
+    angular = body.getAngularFactor();
+    for (int i = 0; i < mHeld.size(); ++i) {
+        if (mHeld[i].body != &body) continue;
+        linear = mHeld[i].linear;
+        angular = mHeld[i].angular;
+        return;
+    }
+}
+
 void SettlingDynamicsWorld::removeRigidBody(btRigidBody* body) {
     WakeTouching(*body);
     Release(*body);

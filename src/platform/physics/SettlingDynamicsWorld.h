@@ -31,6 +31,8 @@ public:
     // Gives a held sleeper its own factors back; game code calls it before pushing a body, since Bullet
     // scales forces and impulses by those factors.
     void Release(btRigidBody& body);
+    // A body's own factors, also while it is held asleep.
+    void OwnFactors(const btRigidBody& body, btVector3& linear, btVector3& angular) const;
 
 protected:
     void calculateSimulationIslands() override;

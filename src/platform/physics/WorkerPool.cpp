@@ -1,6 +1,16 @@
 #include "platform/physics/WorkerPool.h"
 
+#include <sched.h>
+#include <unistd.h>
+
 #include <algorithm>
+
+int WorkerPool::UsableCpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+}
 
 WorkerPool::WorkerPool(int threads) {
     for (int thread = 1; thread < threads; ++thread)

@@ -22,6 +22,9 @@ public:
 
     int threads() const { return static_cast<int>(mHelpers.size()) + 1; }
 
+    // CPUs this process may run on (its affinity mask: taskset, a container's CPU set), at least one.
+    static int UsableCpus();
+
     // Every item of [0, count) exactly once, across the threads; returns when all are done.
     void Run(int count, int runLength, const Work& work);
 

@@ -22,6 +22,10 @@ struct StoreState {
     std::unordered_set<std::string, PrefsKeyHash, std::equal_to<>> dirty;
     bool deleteAll = false;
     int failedCommits = 0;  // consecutive failures, so a broken disk is reported once, not every frame
+    // While the start-up frame runs, Save commits at once but leaves its sync to that frame's end.
+    bool syncAtFrameEnd = false;
+    bool syncOwed = false;
+    bool syncFailed = false;  // the owed sync failed at a frame's end (reported once, retried each frame)
     // Keys read as the other kind, each reported once: some are read every frame.
     std::unordered_set<std::string, PrefsKeyHash, std::equal_to<>> wrongKindReported;
 };
@@ -170,7 +174,10 @@ void PrefsStore::DeleteAll() {
     state.deleteAll = true;
 }
 
-void PrefsStore::CommitFrame() {
+namespace {
+
+// Writes the pending changes in one transaction; a failure is logged once and retried next time.
+void CommitPending() {
     if (!HasPending()) return;
     StoreState& state = State();
     PrefsBackend& backend = Backend();
@@ -191,11 +198,39 @@ void PrefsStore::CommitFrame() {
     state.deleteAll = false;
 }
 
+}  // namespace
+
+void PrefsStore::CommitFrame() {
+    CommitPending();
+    StoreState& state = State();
+    if (!state.syncAtFrameEnd) return;
+    // The sync owed stays owed until it works, tried again at each frame's end after that frame's commit.
+    if (state.syncOwed) {
+        if (HasPending()) return;
+        if (!Backend().Flush()) {
+            if (!state.syncFailed)
+                Debug::LogError("store: the start could not sync to disk (" + Backend().LastError() + ")");
+            state.syncFailed = true;
+            return;
+        }
+    }
+    state.syncAtFrameEnd = state.syncOwed = state.syncFailed = false;
+}
+
+void PrefsStore::SyncOnceThisFrame() {
+    State().syncAtFrameEnd = true;
+}
+
 bool PrefsStore::Save() {
-    CommitFrame();
+    CommitPending();
     if (HasPending()) {
         Debug::LogError("store: save failed (" + Backend().LastError() + "); the changes stay pending");
         return false;
+    }
+    StoreState& state = State();
+    if (state.syncAtFrameEnd) {
+        state.syncOwed = true;
+        return true;
     }
     if (!Backend().Flush()) {
         Debug::LogError("store: save could not sync to disk (" + Backend().LastError() + ")");
@@ -246,6 +281,7 @@ bool PrefsStore::OpenFile(const std::filesystem::path& path) {
 
 void PrefsStore::Close() {
     if (!State().backend) return;
+    State().syncAtFrameEnd = false;  // closing syncs now
     for (int attempt = 1; attempt < kCloseAttempts && HasPending(); ++attempt) {
         CommitFrame();
         if (HasPending()) std::this_thread::sleep_for(kCloseRetryGap);
@@ -266,4 +302,8 @@ void PrefsStore::Abandon() {
 
 size_t PrefsStore::PendingCount() {
     return State().dirty.size();
+}
+
+int PrefsStore::FailedCommits() {
+    return State().failedCommits;
 }

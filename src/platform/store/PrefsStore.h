@@ -38,6 +38,11 @@ public:
     // nothing changed. A failed commit is logged and retried next frame; nothing is dropped.
     static void CommitFrame();
 
+    // For the start-up frame, where a fresh game's controllers each save what they set up: until the
+    // next CommitFrame, Save still commits at once (a killed game keeps all of it) but its sync to disk
+    // waits for that CommitFrame, which syncs once for all of them.
+    static void SyncOnceThisFrame();
+
     // Starts the store on a backend, reading all its values; a store already open is closed first.
     static void Open(std::unique_ptr<PrefsBackend> backend);
     // Opens the SQLite file at path. A damaged file is moved aside with a warning and a fresh store
@@ -52,4 +57,6 @@ public:
 
     // Keys changed since the last successful commit.
     static size_t PendingCount();
+    // Commits that failed in a row (0 once one succeeds): the values wait in memory meanwhile.
+    static int FailedCommits();
 };

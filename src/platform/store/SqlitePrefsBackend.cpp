@@ -196,7 +196,11 @@ SqlitePrefsBackend::Status SqlitePrefsBackend::PrepareSchema() {
         return Fail(rc, "cannot read the schema");
     }
     if (version == "0" && tables == "0") {
-        // WAL first: the journal mode of an empty file is set before its first table.
+        // WAL first: the journal mode of an empty file is set before its first table. The file holds
+        // nothing yet, so its set-up needs no sync of its own (a file torn by a power cut here reads
+        // as damaged and starts fresh, which is what it was): it reaches the disk with the first
+        // frame's sync.
+        sqlite3_exec(mDb, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
         std::string journalMode;
         if (int rc = QueryText(mDb, "PRAGMA journal_mode=WAL", journalMode); rc != SQLITE_OK) {
             return Fail(rc, "cannot set up the file");
@@ -211,6 +215,9 @@ SqlitePrefsBackend::Status SqlitePrefsBackend::PrepareSchema() {
             sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
             return Fail(rc, "cannot create the store");
         }
+        // The table goes into the file itself at once (no sync yet), so a program reading the file
+        // beside the game finds the store before the first frame's sync.
+        if (journalMode == "wal") sqlite3_exec(mDb, "PRAGMA wal_checkpoint(PASSIVE)", nullptr, nullptr, nullptr);
         return Status::Ok;
     }
     if (version != std::to_string(kSchemaVersion)) {

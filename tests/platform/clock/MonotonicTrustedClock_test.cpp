@@ -282,3 +282,34 @@ TEST_F(TrustedClockOnAMachine, ADamagedBootRecordFallsBackToTheDevice) {
     EXPECT_EQ(clock->basis(), MonotonicTrustedClock::Basis::Device);
     EXPECT_TRUE(log.Contains(std::string(MonotonicTrustedClock::kSinceBootKey)));
 }
+
+// A headless run's simulated time runs ahead of the machine's: the next start on the same boot goes on
+// from where it ended plus the time since, even when the time service answers the machine's earlier
+// time; after a restart of the machine the answer cannot take the counted time back either.
+TEST_F(TrustedClockOnAMachine, ACountedTimeAheadOfTheServiceIsKept) {
+    struct Case {
+        const char* name;
+        bool reboot;
+        Service service;
+        std::chrono::seconds sinceLastRun;  // of the 10 minutes between the runs, what the start carries
+    };
+    const Case cases[] = {
+        {"same boot, service answers", false, Service::Answers, 600s},
+        {"same boot, service late", false, Service::Late, 600s},
+        {"restarted machine, service answers", true, Service::Answers, 0s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefsStore::DeleteAll();
+        { Play(5s, *StartGame(Service::Answers)); }
+        // What that run counted: two simulated hours in its five seconds.
+        const DateTime counted = TrueLocal().AddSeconds(7200);
+        PrefsEncoding::SaveTime(MonotonicTrustedClock::kLastTrustedKey, counted);
+        PrefsStore::CommitFrame();
+        Pass(10min);
+        if (c.reboot) Reboot();
+        auto next = StartGame(c.service);
+        Play(40s, *next);
+        EXPECT_NEAR((next->Now() - counted).TotalSeconds(), static_cast<double>(c.sinceLastRun.count()) + 40.0, 1.0);
+    }
+}

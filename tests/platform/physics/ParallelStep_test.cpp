@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <sched.h>
+
+#include "platform/engine/Engine.h"
 #include "platform/physics/FlatContactAlgorithm.h"
 #include "platform/physics/ParallelDispatcher.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/WorkerPool.h"
 
 namespace {
@@ -37,6 +41,44 @@ TEST(WorkerPoolTest, EveryItemRunsExactlyOnceOnAThreadOfThePool) {
             for (int i = 0; i < c.count; ++i)
                 ASSERT_EQ(runs[static_cast<std::size_t>(i)].load(), 1) << "item " << i;
         }
+    }
+}
+
+// The world's thread count: asked for, or the default, and never more than the CPUs the process may use
+// (the mask is this thread's, which is what a world made on it reads).
+TEST(PhysicsThreadsTest, FollowTheCpusTheProcessMayUse) {
+    cpu_set_t saved;
+    ASSERT_EQ(sched_getaffinity(0, sizeof saved, &saved), 0);
+    std::vector<int> cpus;
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+        if (CPU_ISSET(cpu, &saved)) cpus.push_back(cpu);
+    }
+    struct Case {
+        int allowed;  // CPUs left in the mask
+        int asked;    // PhysicsSettings::threads
+        int expected;
+    };
+    const Case cases[] = {
+        {1, 4, 1}, {1, 0, 1}, {2, 4, 2}, {2, 0, std::min(2, PhysicsSettings::kDefaultThreads)}, {2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        if (static_cast<int>(cpus.size()) < c.allowed) continue;
+        SCOPED_TRACE(std::to_string(c.allowed) + " CPUs, " + std::to_string(c.asked) + " asked");
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (int i = 0; i < c.allowed; ++i)
+            CPU_SET(cpus[static_cast<std::size_t>(i)], &set);
+        ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+        EXPECT_EQ(WorkerPool::UsableCpus(), c.allowed);
+        {
+            Engine engine(Engine::Settings{COINPUSHER_FIXTURES_DIR "/engine"});
+            PhysicsSettings settings;
+            settings.threads = c.asked;
+            auto world = PhysicsWorld::Attach(engine, settings);
+            ASSERT_TRUE(world);
+            EXPECT_EQ(world->threads(), c.expected);
+        }
+        ASSERT_EQ(sched_setaffinity(0, sizeof saved, &saved), 0);
     }
 }
 

@@ -127,4 +127,31 @@ TEST_F(UiPassTest, APictureKeepsItsPixelsWhenItsPageGrowsUnderIt) {
     EXPECT_LT(pass.gpuBytes(), 7u << 20) << "one grown page of four pictures, not a page each";
 }
 
+// More pages than a draw binds: the pass splits into draws that keep the list's order, so a picture
+// drawn later still covers one drawn earlier from another page, and every sampler slot shows its own
+// page (a slot bound to the wrong page shows another picture's colour).
+TEST_F(UiPassTest, PicturesOnMorePagesThanADrawBindsKeepTheirOrderAndColours) {
+    if (!gl.ok()) GTEST_SKIP() << "no offscreen GL ES 3.0: " << gl.why();
+    for (int i = 0; i < 7; ++i)
+        Write("big" + std::to_string(i), 400, Colour(i));
+    UiPass pass;
+    pass.SetSource(&source);
+    for (int i = 0; i < 7; ++i)
+        Picture("big" + std::to_string(i), i);
+    for (int i = 0; i < 10; ++i)
+        Picture("s" + std::to_string(i), 10 + i);
+    // Back over the first row, from the pages of the first draw, after the other draws.
+    for (int i = 0; i < 7; ++i)
+        Picture("s" + std::to_string(9 - i), i);
+    for (int frame = 0; frame < 2; ++frame) {
+        const RenderStats stats = Draw(pass);
+        EXPECT_GT(stats.widgetSpritePageBreaks, 0) << "the case needs more pages than one draw binds";
+        const RgbaImage image = gl.Read();
+        for (int i = 0; i < 7; ++i)
+            ExpectNear(At(image, i), Colour(9 - i), "drawn last over cell " + std::to_string(i));
+        for (int i = 0; i < 10; ++i)
+            ExpectNear(At(image, 10 + i), Colour(i), "picture s" + std::to_string(i));
+    }
+}
+
 }  // namespace

@@ -226,3 +226,43 @@ TEST(PrefsStoreBeforeOpenTest, WorksInMemoryAndLogsNothing) {
     EXPECT_TRUE(log.lines.empty());
     PrefsStore::Abandon();
 }
+
+// The start-up frame: every save is committed at once (a kill keeps it), and the whole frame syncs once.
+TEST_F(PrefsStoreTest, TheStartUpFrameSyncsOnceForAllItsSaves) {
+    PrefsStore::SyncOnceThisFrame();
+    PrefsStore::SetInt("login_days", 1);
+    EXPECT_TRUE(PrefsStore::Save());
+    PrefsStore::SetInt("last_login", 7);
+    EXPECT_TRUE(PrefsStore::Save());
+    EXPECT_EQ(disk->applyCount, 2);
+    EXPECT_EQ(disk->flushCount, 0);
+    EXPECT_EQ(disk->values.at("last_login"), PrefsValue(7));
+    PrefsStore::CommitFrame();
+    EXPECT_EQ(disk->flushCount, 1);
+    // Later frames are back to one sync per save.
+    PrefsStore::SetInt("login_days", 2);
+    EXPECT_TRUE(PrefsStore::Save());
+    EXPECT_EQ(disk->flushCount, 2);
+}
+
+TEST_F(PrefsStoreTest, AStartUpSyncThatFailsIsOwedUntilItWorks) {
+    ScopedLogCapture log;
+    PrefsStore::SyncOnceThisFrame();
+    PrefsStore::SetInt("login_days", 1);
+    EXPECT_TRUE(PrefsStore::Save());
+    disk->failWrites = true;
+    PrefsStore::CommitFrame();
+    PrefsStore::CommitFrame();
+    EXPECT_EQ(log.Count(Debug::Level::Error), 1);
+    disk->failWrites = false;
+    PrefsStore::CommitFrame();
+    EXPECT_EQ(disk->flushCount, 1);
+    PrefsStore::CommitFrame();
+    EXPECT_EQ(disk->flushCount, 1);
+    // A store closed before the frame's end syncs as it closes.
+    PrefsStore::SyncOnceThisFrame();
+    PrefsStore::SetInt("login_days", 2);
+    EXPECT_TRUE(PrefsStore::Save());
+    PrefsStore::Close();
+    EXPECT_EQ(disk->flushCount, 2);
+}

@@ -306,3 +306,41 @@ TEST_F(SqliteStoreTest, ALockHeldByAnotherProgramDelaysTheProgressButLosesNone) 
     Open();
     EXPECT_EQ(PrefsStore::GetInt("cur_coin_amount"), 233);
 }
+
+// A fresh save whose start-up frame is cut short: its saves were committed without a sync, another
+// program reading the file sees them, and the files as the killed game leaves them (the file and its
+// log, copied while it runs) hold all of them.
+TEST_F(SqliteStoreTest, AFreshSaveKilledBeforeItsFirstSyncKeepsWhatItsStartCommitted) {
+    Open();
+    PrefsStore::SyncOnceThisFrame();
+    PrefsStore::SetInt("login_days", 1);
+    ASSERT_TRUE(PrefsStore::Save());
+    PrefsStore::SetString("last_login", "today");
+    ASSERT_TRUE(PrefsStore::Save());
+    // Another program reading the file meanwhile (a backup) sees them too.
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* row = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(reader, "SELECT ival FROM kv WHERE key = 'login_days'", -1, &row, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(reader);
+    EXPECT_EQ(sqlite3_step(row), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(row, 0), 1);
+    sqlite3_finalize(row);
+    sqlite3_close(reader);
+    const std::filesystem::path left = temp.Path() / "left";
+    std::filesystem::create_directories(left);
+    for (const char* suffix : {"", "-wal"}) {
+        std::filesystem::path from = file;
+        from += suffix;
+        std::filesystem::path to = left / "prefs.sqlite";
+        to += suffix;
+        if (std::filesystem::exists(from)) std::filesystem::copy_file(from, to);
+    }
+    PrefsStore::Abandon();
+    ScopedLogCapture log;
+    ASSERT_TRUE(PrefsStore::OpenFile(left / "prefs.sqlite"));
+    EXPECT_TRUE(log.lines.empty()) << log.lines[0].second;
+    EXPECT_EQ(PrefsStore::GetInt("login_days"), 1);
+    EXPECT_EQ(PrefsStore::GetString("last_login"), "today");
+}
