@@ -90,19 +90,12 @@ protected:
     TempDirectory dir;
 };
 
-// Four minutes of an ordinary player who bought a purse of 400, played once for the tests that read it.
-const BotRun& FourMinutesOfPlay() {
-    static TempDirectory dir;
-    static const BotRun run = [] {
-        const fs::path save = dir.Path() / "save";
-        FillPurse(save, 400);
-        return RunBot(save, "--seconds 240 --seed 7");
-    }();
-    return run;
-}
-
+// Four minutes of an ordinary player who bought a purse of 400 (one run for all that it shows: the
+// game's minutes are the costly part of the suite).
 TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
-    const BotRun& run = FourMinutesOfPlay();
+    const fs::path save = dir.Path() / "save";
+    FillPurse(save, 400);
+    BotRun run = RunBot(save, "--seconds 240 --seed 7");
     ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
     ASSERT_TRUE(run.summary.is_object());
     const nlohmann::json& s = run.summary;
@@ -134,25 +127,20 @@ TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
     EXPECT_GE(s["board_level"].get<int>(), 1);
     EXPECT_GE(s["exp_level"].get<int>(), 1);
     EXPECT_GE(s["slot_chances"].get<int>(), 0);
-}
 
-// Within these minutes a curious player has opened, and come back from, every panel and screen the HUD
-// leads to (an ordinary player's HUD: the settings and the languages, the key chests, the shop, both
-// items, the lucky draw), and a call took the game away once; its stay in front was reported.
-TEST_F(Autoplay, AFewMinutesVisitEveryScreenTheHudLeadsTo) {
-    const BotRun& run = FourMinutesOfPlay();
-    ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+    // Within these minutes a curious player has opened, and come back from, every panel and screen the
+    // HUD leads to (an ordinary player's HUD: the settings and the languages, the key chests, the shop,
+    // both items, the lucky draw), and a call took the game away once; its stay in front was reported.
     for (const char* screen : {"settingPanel", "languagePanel", "collectKeyPanel", "bigShopPanel",
                                "wallItemPanel", "shakeItemPanel", "LuckyDrawScene"})
-        EXPECT_TRUE(Visited(run.summary, screen))
-            << screen << " in " << run.summary["screens_visited"].dump();
-    EXPECT_GE(run.summary["times_backgrounded"].get<int>(), 1);
+        EXPECT_TRUE(Visited(s, screen)) << screen << " in " << s["screens_visited"].dump();
+    EXPECT_GE(s["times_backgrounded"].get<int>(), 1);
     int stays = 0;
     std::ifstream reports(run.dataDir / "analytics.jsonl");
     for (std::string line; std::getline(reports, line);)
         stays += nlohmann::json::parse(line).value("operationCode", "") == "push_online" ? 1 : 0;
     EXPECT_GE(stays, 1);
-    EXPECT_EQ(run.summary["errors"], 0);
+    EXPECT_EQ(s["errors"], 0);
 }
 
 // The board starts full up to the front edge, as a machine does: the first taps of a new player push
