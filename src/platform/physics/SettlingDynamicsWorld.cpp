@@ -1,5 +1,6 @@
 #include "platform/physics/SettlingDynamicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <iterator>
@@ -7,9 +8,10 @@
 namespace {
 
 constexpr btScalar kWakeDepth = 0.004f;
-// A piece whose contact normal points down into the sleeper this steeply lies on top of it: it only
-// weighs on it, and its drifting about does not matter to the sleeper.
-constexpr btScalar kOnTop = 0.7f;
+// A piece whose contact normal points up into the sleeper at least this steeply holds some of its
+// weight: its drifting about wakes the sleeper. Pieces beside it or on top of it only lean or weigh on
+// it; they wake it by pressing in or parting.
+constexpr btScalar kUnder = 0.3f;
 
 bool Sleeps(const btCollisionObject& o) {
     return o.getActivationState() == ISLAND_SLEEPING;
@@ -77,7 +79,7 @@ bool SettlingDynamicsWorld::SupportMoved(const btPersistentManifold& manifold, c
     // The normal points from body 1 to body 0; turned to point from the mover into the sleeper.
     const btVector3& normal = manifold.getContactPoint(0).m_normalWorldOnB;
     const btScalar into = &sleeper == manifold.getBody0() ? normal.y() : -normal.y();
-    if (into < -kOnTop) {
+    if (into < kUnder) {
         if (found != mSupports.end()) mSupports.erase(found);
         return false;
     }
@@ -96,14 +98,26 @@ bool SettlingDynamicsWorld::SupportMoved(const btPersistentManifold& manifold, c
 }
 
 void SettlingDynamicsWorld::WakeTouching(const btCollisionObject& body) {
-    btDispatcher* dispatcher = getDispatcher();
-    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
-        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0) continue;
-        const btCollisionObject* other = m->getBody0() == &body ? m->getBody1()
-                                         : m->getBody1() == &body ? m->getBody0()
-                                                                   : nullptr;
-        if (other && Sleeps(*other)) const_cast<btCollisionObject*>(other)->activate();
+    // Through the body's own broadphase pairs, not the dispatcher's list of manifolds: while a batch of
+    // objects is destroyed, that list can still name a body removed and freed a moment before.
+    const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+    if (!proxy) return;
+    btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
+    btManifoldArray manifolds;
+    for (int i = 0; i < pairs.size(); ++i) {
+        btBroadphasePair& pair = pairs[i];
+        if (pair.m_pProxy0 != proxy && pair.m_pProxy1 != proxy) continue;
+        const btBroadphaseProxy* otherProxy = pair.m_pProxy0 == proxy ? pair.m_pProxy1 : pair.m_pProxy0;
+        auto* other = static_cast<btCollisionObject*>(otherProxy->m_clientObject);
+        if (!pair.m_algorithm || !other || !Sleeps(*other)) continue;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int k = 0; k < manifolds.size(); ++k) {
+            if (manifolds[k]->getNumContacts() > 0) {
+                other->activate();
+                break;
+            }
+        }
     }
 }
 

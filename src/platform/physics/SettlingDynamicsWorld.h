@@ -11,8 +11,10 @@
 // wakeSpeed wakes it again; a moving kinematic body wakes what it touches, as in Bullet. A piece also
 // falls asleep when it has kept one pose (within stillDrift metres and stillTurnDegrees) for stillSeconds,
 // however its speed flickers meanwhile. A sleeper never rests on nothing: it wakes when an awake piece
-// beside or under it moves by more than stillDrift (or stillTurnDegrees) from where it was when they
-// met, or parts from it, however slowly, and when a body it touches leaves the world or is moved.
+// under it moves by more than stillDrift (or stillTurnDegrees) from where it was when they met, when
+// any awake piece touching it parts from it, however slowly, and when a body it touches leaves the
+// world or is moved. A neighbour drifting along its rim holds none of its weight and leaves it asleep
+// (one pressing into it wakes it by its speed or depth), so a pile the pusher shuffles can sleep.
 class SettlingDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     struct Rules {

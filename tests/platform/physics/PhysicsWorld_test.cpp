@@ -246,6 +246,25 @@ TEST_F(PhysicsWorldTest, AStillCoinSleepsBesideAnAwakeOneAndWakesWhenItIsHit) {
     EXPECT_GT(still->transform()->position().x, resting.x + 0.1f);
 }
 
+// In a pile the pusher keeps every piece shuffling a little: a sleeper is woken by what it rests on
+// drifting, not by a neighbour drifting along its rim, which holds none of its weight.
+TEST_F(PhysicsWorldTest, ASleeperStaysAsleepWhileANeighbourDriftsAlongItsRim) {
+    Table();
+    GameObject* sleeper = Coin({0.0f, 0.5f * kCoinHeight, 0.0f}, "Sleeper");
+    GameObject* neighbour = Coin({2.0f * kCoinRadius + 0.001f, 0.5f * kCoinHeight, 0.0f}, "Neighbour");
+    ASSERT_TRUE(Settle(4.0f));
+    const Vector3 resting = sleeper->transform()->position();
+    bool woke = false;
+    for (int frame = 0; frame < 120; ++frame) {
+        // One millimetre a step along the rim, too slow to knock anything awake.
+        neighbour->transform()->Translate({0.0f, 0.0f, 0.001f});
+        engine.Step(kFrame);
+        woke = woke || !Body(sleeper)->IsSleeping();
+    }
+    EXPECT_FALSE(woke);
+    EXPECT_LT(Vector3::Distance(sleeper->transform()->position(), resting), 0.001f);
+}
+
 TEST_F(PhysicsWorldTest, ACoinJoltedToAndFroWhereItLiesFallsAsleep) {
     // Landings nearby jolt a coin in a pile past the sleeping speed every few steps without moving it;
     // it sleeps once it has kept its place for half a second. Jolts that carry it along keep it awake.
