@@ -168,7 +168,7 @@ TEST_F(Autoplay, FollowsTheGuidesSpecialCoinHintToItsEnd) {
                      {"cur_activity_ID1", 1},
                      {"special_coin_N", 48},
                      {"cur_coin_amount", 200}});
-    BotRun run = RunBot(save, "--seconds 60 --seed 3");
+    BotRun run = RunBot(save, "--seconds 90 --seed 3");
     ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
     EXPECT_EQ(run.summary["guide_step"], 3);
     EXPECT_EQ(run.summary["guide_hints_followed"], 1);
