@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = FuzzSupport::Text(data, size);
 
     if (const std::optional<DateTime> time = PrefsEncoding::ParseTicks(text)) {
+        FuzzSupport::MarkKind("time stamp");
         const std::optional<DateTime> again = PrefsEncoding::ParseTicks(PrefsEncoding::FormatTicks(*time));
         if (!again || again->Ticks() != time->Ticks()) __builtin_trap();
     }
@@ -26,7 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<int> list = PrefsEncoding::ParseList(text, "fuzz_list");
     if (PrefsEncoding::ParseList(PrefsEncoding::FormatList(list), "fuzz_list") != list) __builtin_trap();
 
+    FuzzSupport::MarkKind(list.empty() ? "empty list" : "list");
     if (const std::optional<std::vector<uint8_t>> bytes = Base64::Decode(text)) {
+        FuzzSupport::MarkKind("base64");
         const std::optional<std::vector<uint8_t>> again = Base64::Decode(Base64::Encode(*bytes));
         if (!again || *again != *bytes) __builtin_trap();
     }

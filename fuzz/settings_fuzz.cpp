@@ -23,17 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir);
-    std::ofstream(dir / "settings.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                                 static_cast<std::streamsize>(size));
+    std::ofstream(dir / "settings.json", std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     Settings::Reset();
     GlobalConfig::DeclareSettings();
     OutsideServices::DeclareSettings();
     AdsHelper::DeclareSettings();
     Settings::Load(dir);
-    (void)Settings::GetString("PRO_KEY");
-    (void)Settings::GetInt("attribution_user_type");
+    FuzzSupport::MarkKind("key " + Settings::GetString("PRO_KEY"));
+    FuzzSupport::MarkKind(Settings::GetInt("attribution_user_type") == 0 ? "no user type" : "user type");
     (void)Settings::GetDouble("ad_load_seconds");
-    (void)Settings::GetBool("network_reachable");
+    FuzzSupport::MarkKind(Settings::GetBool("network_reachable") ? "reachable" : "offline");
 
     // What the game left as settings.json must read as settings at the next start.
     std::ifstream in(dir / "settings.json");

@@ -1,13 +1,14 @@
 // The shipped tables as the game loads them at start-up and as `check-tables` checks them. The input's
 // first line names the table ("DazoZeva_Theme.json"; another name picks one by its length) and the rest
-// replaces it in a scratch copy of the assets (every other file is the shipped one). A table of any shape must end in a table error naming what is wrong, or load; never in
-// a crash or another kind of failure.
+// replaces it in a scratch copy of the assets (every other file is the shipped one). A table of any shape
+// must end in a table error naming what is wrong, or load; never in a crash or another kind of failure.
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <vector>
 
@@ -33,7 +34,8 @@ void MakeScratchAssets() {
     fs::remove_all(gAssets);
     fs::create_directories(gAssets / "JsonFile");
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped)) {
-        if (entry.path().filename() != "JsonFile") fs::create_symlink(entry.path(), gAssets / entry.path().filename());
+        if (entry.path().filename() != "JsonFile")
+            fs::create_symlink(entry.path(), gAssets / entry.path().filename());
     }
     for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "JsonFile")) {
         if (entry.path().extension() != ".json") continue;
@@ -46,7 +48,8 @@ void MakeScratchAssets() {
 void Replace(const std::string& table, const uint8_t* data, size_t size) {
     const fs::path file = gAssets / "JsonFile" / table;
     fs::remove(file);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 void PutBack(const std::string& table) {
@@ -72,11 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string& table = named != gTables.end() ? *named : gTables[name.size() % gTables.size()];
     const size_t from = std::min(newline + 1, size);
     Replace(table, data + from, size - from);
+    FuzzSupport::MarkKind(table);
 
-    // The checker reads every table and scene, so it runs on every sixteenth input only; the loader,
-    // which every start of the game runs, on each.
-    static unsigned inputs = 0;
-    if (inputs++ % 16 == 0) {
+    // The checker reads every table and scene again (most of an input's time), so it runs on every fourth
+    // input that is JSON at all, the ones that can reach its rules; the loader, which every start of the
+    // game runs, on each.
+    static unsigned jsonInputs = 0;
+    if (nlohmann::json::accept(input.substr(from)) && jsonInputs++ % 4 == 0) {
         std::ostringstream report;
         (void)RunTableCheck(gAssets, report);
     }
@@ -88,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             CoinCtrl::Init();
             DataMgr::Init();
-        } catch (const TableError&) {
+        } catch (const TableError& error) {
             // The packaging error the game refuses to start with: what the loader must give.
+            FuzzSupport::MarkKind(error.what());
         }
         CoinCtrl::Shutdown();
     }

@@ -112,6 +112,10 @@ std::optional<Vector2> AutoplayBot::PickDropBandPoint() {
     return Vector2{screen.x, screen.y};
 }
 
+bool AutoplayBot::InFront(const GameObject* widget) {
+    return ::InFront(widget);
+}
+
 bool AutoplayBot::Press(const GameObject* widget) {
     if (!InFront(widget)) return false;
     const RectTransform* rect = widget->GetComponent<RectTransform>();

@@ -29,6 +29,9 @@ class GameObject;
 // its close button. Every press is a pointer click at the widget's screen point.
 class AutoplayBot {
 public:
+    // Nothing else catches the pointer over the widget's middle (a panel the game opened over it).
+    static bool InFront(const GameObject* widget);
+
     static constexpr double kMinTapGap = 0.4;
     static constexpr double kMaxTapGap = 1.5;
     // How long a person looks at a panel before pressing something on it.

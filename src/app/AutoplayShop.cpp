@@ -21,9 +21,15 @@ namespace {
 constexpr int kBigBuy = 8;
 constexpr int kSmallBuy = 5;
 
+// Open and in front: a panel the game opened over it (a rating request) is left to the bot's closer
+// first, or the bot would wait forever to press a covered button.
+bool Showing(const MainMenu& hud, const char* name) {
+    return hud.IsPanelOpen(name) && AutoplayBot::InFront(hud.PanelObject(name));
+}
+
 template <class Panel>
 Panel* OpenPanel(const MainMenu& hud, const char* name) {
-    if (!hud.IsPanelOpen(name)) return nullptr;
+    if (!Showing(hud, name)) return nullptr;
     GameObject* object = hud.PanelObject(name);
     return object ? object->GetComponent<Panel>() : nullptr;
 }
@@ -47,12 +53,12 @@ bool AutoplayShop::HandlePanels(AutoplayBot& bot, double now) {
     }
     MainMenu* hud = MainMenu::sInstance;
     if (!hud) return false;
-    if (hud->IsPanelOpen("cashOutPanel")) {
+    if (Showing(*hud, "cashOutPanel")) {
         if (bot.ReadyToPress(hud->PanelObject("cashOutPanel"), now))
             bot.Press(Child(*hud, "cashOutPanel", "Panel/OkBtn"));
         return true;
     }
-    if (hud->IsPanelOpen("fruitPanel")) {
+    if (Showing(*hud, "fruitPanel")) {
         if (bot.ReadyToPress(hud->PanelObject("fruitPanel"), now)) {
             mLookedAtFruit = true;
             bot.Press(Child(*hud, "fruitPanel", "Panel/CloseBtn"));
@@ -63,7 +69,11 @@ bool AutoplayShop::HandlePanels(AutoplayBot& bot, double now) {
         if (!bot.ReadyToPress(redeem->gameObject(), now)) return true;
         // First the fruit collection, then the cash goal (which explains itself), then away.
         if (!mLookedAtFruit && bot.Press(redeem->fruitBtn.Get())) return true;
-        if (bot.mPresses < AutoplayBot::kPressesBeforeClose + 1 && bot.Press(redeem->cashBtn.Get())) return true;
+        if (!mLookedAtCash && bot.mPresses < AutoplayBot::kPressesBeforeClose + 1 &&
+            bot.Press(redeem->cashBtn.Get())) {
+            mLookedAtCash = true;
+            return true;
+        }
         bot.Press(redeem->closeBtn.Get());
         return true;
     }
@@ -115,6 +125,7 @@ bool AutoplayShop::OpenNowAndThen(AutoplayBot& bot, double now) {
     if (now >= mNextRedeem && GameMain::IsMoneyModel()) {
         mNextRedeem = now + bot.Uniform(kMinRedeemGap, kMaxRedeemGap);
         mLookedAtFruit = false;
+        mLookedAtCash = false;
         return bot.Press(hud->redeemBtn.Get());
     }
     return false;

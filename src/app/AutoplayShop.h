@@ -25,6 +25,9 @@ public:
 private:
     bool mBought = false;
     bool mLookedAtFruit = false;
+    // The cash goal opens a panel of its own, which starts the bot's press count over: without this the
+    // bot went back and forth between the goal and the redeem panel for the rest of the run.
+    bool mLookedAtCash = false;
     double mNextShop = -1.0;
     double mNextRedeem = -1.0;
     double mNextEmptyTap = -1.0;

@@ -36,7 +36,7 @@ struct CommandLineOptions {
     std::vector<std::string> show;
     // A headless run writes one row a simulated minute here (the balance simulator's timelines).
     std::optional<std::filesystem::path> timeline;
-    // A headless run's clock starts this many hours after now, as for a player back from time away.
+    // A headless run's clocks stand this many hours after now, as for a player back from time away.
     double awayHours = 0.0;
     std::optional<SimulateOptions> simulate;
 };

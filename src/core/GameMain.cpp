@@ -9,6 +9,7 @@
 #include "core/InitScene.h"
 #include "core/PropCtrl.h"
 #include "core/SaveWatch.h"
+#include "core/StoredValueCheck.h"
 #include "core/TableError.h"
 #include "economy/CoinCtrl.h"
 #include "luckydraw/LDDataCtrl.h"
@@ -79,6 +80,7 @@ void GameMain::OnDestroy() {
 bool GameMain::InitControllers() {
     // A broken shipped table stops the start-up here, before anything depends on it.
     try {
+        StoredValueCheck::Run();
         LanguageCtrl::Init();
         CoinCtrl::Init();
         DataMgr::Init();

@@ -99,6 +99,10 @@ void LuckyDrawMenu::Awake() {
     Wire(zzpBtn, [this] { OnSelZzp(); });
     Wire(ggkBtn, [this] { OnSelGgk(); });
     Wire(homeBtn, [this] { OnClickHome(); });
+    // The open page's tab is switched off, and keeps its own (highlighted) look rather than a grey one.
+    for (const Handle<Button>& tab : {lhjBtn, zzpBtn, ggkBtn}) {
+        if (Button* b = tab.Get()) b->disabledColor = b->normalColor;
+    }
     if (AdCtrl::instance) AdCtrl::instance->ShowBannerAd(false);
 }
 
@@ -143,6 +147,7 @@ void LuckyDrawMenu::AdaptBottom() {
 bool LuckyDrawMenu::SelectPage(int page) {
     if (IsInSpining() || selPartIndex == page) return false;
     selPartIndex = page;
+    RefreshButtons();
     static constexpr float kMarkerX[] = {-1.0f / 3.0f, 0.0f, 1.0f / 3.0f};
     PlaceX(selObj, panelWidth * kMarkerX[page]);
     HideGamePanel();
@@ -202,6 +207,16 @@ bool LuckyDrawMenu::IsInSpining() const {
 void LuckyDrawMenu::ShowBtns(bool bShow) {
     Show(bottomPart, bShow);
     if (Button* home = homeBtn.Get()) home->gameObject()->SetActive(bShow);
+}
+
+void LuckyDrawMenu::RefreshButtons() {
+    const bool busy = IsInSpining();
+    int index = 0;
+    for (const Handle<Button>& tab : {lhjBtn, zzpBtn, ggkBtn}) {
+        if (Button* b = tab.Get()) b->SetInteractable(!busy && index != selPartIndex);
+        ++index;
+    }
+    if (Button* home = homeBtn.Get()) home->SetInteractable(!busy);
 }
 
 void LuckyDrawMenu::ShowGetRewardPanel(int rewardID) {

@@ -44,6 +44,9 @@ public:
     void AdaptBottom();
     bool IsInSpining() const;
     void ShowBtns(bool bShow);
+    // The buttons as the screen's state allows: the open page's tab off, and home greyed while a game
+    // runs (it is refused then). Pages call it when their game starts and ends.
+    void RefreshButtons();
     void ShowGetRewardPanel(int rewardID);
     void OnClickHome();
 

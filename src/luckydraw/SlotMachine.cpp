@@ -136,6 +136,7 @@ void SlotMachine::RunSpin() {
     canSpin = false;
     // The lever answers at once: its sound, and the button greyed until the reels have paid.
     if (Button* start = startBtn.Get()) start->SetInteractable(false);
+    if (LuckyDrawMenu* menu = LuckyDrawMenu::sInstance) menu->RefreshButtons();
     if (LDSoundCtrl* sound = LDSoundCtrl::sInstance) sound->StartSlot();
     // The play is taken and owed in the same frame, which the store commits as one.
     if (!LuckyDrawCtrl::IsSpinOwed(KeyDef::LHJ_SPIN_OWED)) {
@@ -191,6 +192,7 @@ Routine SlotMachine::DelayShowGetReward() {
     }
     canSpin = true;
     if (Button* start = startBtn.Get()) start->SetInteractable(true);
+    if (LuckyDrawMenu* menu = LuckyDrawMenu::sInstance) menu->RefreshButtons();
     // Paid, cleared and no longer owed in one frame.
     LuckyDrawCtrl::SetSpinOwed(KeyDef::LHJ_SPIN_OWED, false);
     if (LuckyDrawMenu* menu = LuckyDrawMenu::sInstance) menu->ShowGetRewardPanel(rewardID);

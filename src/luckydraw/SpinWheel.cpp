@@ -203,6 +203,7 @@ void SpinWheel::RunSpin() {
     spinning = true;
     // The button answers at once: greyed until the prize is shown (the start sound comes with the spin).
     if (Button* start = startBtn.Get()) start->SetInteractable(false);
+    if (LuckyDrawMenu* menu = LuckyDrawMenu::sInstance) menu->RefreshButtons();
     StartRoutine(SpinTheWheel(duration, target));
 }
 
@@ -234,6 +235,7 @@ Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
     co_await WaitSeconds{ShowRewardEffect()};
     spinning = false;
     if (Button* start = startBtn.Get()) start->SetInteractable(true);
+    if (LuckyDrawMenu* menu = LuckyDrawMenu::sInstance) menu->RefreshButtons();
     // Paid, cleared and no longer owed in one frame.
     LuckyDrawCtrl::SetSpinOwed(KeyDef::ZZP_SPIN_OWED, false);
     State()->ClearZZPRewardID();

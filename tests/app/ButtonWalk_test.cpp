@@ -86,22 +86,6 @@ bool LeavesTheGame(const std::string& name) {
     return name == "ContactBtn" || name == "PrivacyBtn" || name == "TermsBtn";
 }
 
-// Presses the walk leaves out (by their path from the board), with what is missing behind them.
-struct KnownGap {
-    const char* path;
-    const char* missing;
-};
-const KnownGap kKnownGaps[] = {
-    {"ChestBtn", "the key chests' panel is not on the board yet"},
-    {"LDBtn > ScratchBtn", "the scratch page is the one the lucky-draw screen opens on; its tab has nothing to show"},
-};
-
-const KnownGap* FindGap(const std::string& path) {
-    for (const KnownGap& gap : kKnownGaps)
-        if (path == gap.path) return &gap;
-    return nullptr;
-}
-
 // What the player sees of the widgets: the shown objects, their texts, pictures and tints (a button
 // greyed while it works), and the scene.
 struct Look {
@@ -319,7 +303,7 @@ protected:
     }
 
     // Presses every reachable button below the path, then walks one step deeper through those that opened
-    // something, up to the case's depth. A button already reachable one step up is pressed there; the
+    // something, up to the case's depth. A button already pressable one step up is pressed there; the
     // same name on another screen (the lucky draw's coin counter and the board's) is another button.
     void Walk(const std::vector<std::string>& path, const std::set<std::string>& seenAbove) {
         if (!Replay(path)) {
@@ -331,16 +315,14 @@ protected:
         std::set<std::string> here;
         for (const std::string& name : names)
             if (!seenAbove.count(scene + name)) here.insert(name);
+        // A button switched off here (the open page's tab) is pressed where it is on.
         std::set<std::string> seen = seenAbove;
-        for (const std::string& name : names) seen.insert(scene + name);
+        for (const std::string& name : names)
+            if (FindReachable(name)) seen.insert(scene + name);
 
         for (const std::string& name : here) {
             std::vector<std::string> pressed = path;
             pressed.push_back(name);
-            if (const KnownGap* gap = FindGap(PathText(pressed))) {
-                std::cout << "[ left out ] " << PathText(pressed) << ": " << gap->missing << "\n";
-                continue;
-            }
             if (!Replay(path)) return;
             Button* button = FindReachable(name);
             if (!button) continue;  // not pressable right now (switched off): nothing to check

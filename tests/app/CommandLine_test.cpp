@@ -13,7 +13,8 @@ CommandLineResult Parse(std::vector<const char*> args) {
 
 TEST(CommandLineTest, ReadsEveryRunOption) {
     CommandLineResult result = Parse({"--headless", "--autoplay", "--frames", "600", "--seed", "42",
-                                      "--data-dir", "/tmp/save", "--realtime", "--threads", "2"});
+                                      "--data-dir", "/tmp/save", "--realtime", "--threads", "2",
+                                      "--away-hours", "48"});
     ASSERT_TRUE(result.options);
     const CommandLineOptions& options = *result.options;
     EXPECT_TRUE(options.headless);
@@ -25,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryRunOption) {
     EXPECT_EQ(options.dataDir, std::filesystem::path("/tmp/save"));
     EXPECT_FALSE(options.seconds);
     EXPECT_FALSE(options.checkTables);
+    EXPECT_EQ(options.awayHours, 48.0);
 }
 
 TEST(CommandLineTest, CheckTablesIsACommand) {
@@ -43,7 +45,7 @@ TEST(CommandLineTest, BadArgumentsExitWithoutRunning) {
         {{"--seconds", "-5"}, true},  {{"--assets", "/no/such/folder"}, true},
         {{"--no-such-option"}, true}, {{"--help"}, false},
         {{"--version"}, false},       {{"--threads", "0"}, true},
-        {{"--threads", "all"}, true},
+        {{"--threads", "all"}, true},  {{"--away-hours", "-1"}, true},
     };
     for (const Case& c : cases) {
         CommandLineResult result = Parse(c.args);

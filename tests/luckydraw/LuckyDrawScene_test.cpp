@@ -430,7 +430,7 @@ TEST_F(LuckyDrawScene, TheSlotStopsOnThePrizesSymbolsAndPaysIt) {
 }
 
 // A start button answers in the frame of the press: its sound, and greyed (off) until the prize shows,
-// so a second press cannot start a second play.
+// so a second press cannot start a second play; home, refused meanwhile, is greyed too.
 TEST_F(LuckyDrawScene, AStartButtonAnswersThePressAndStaysGreyUntilThePrizeShows) {
     struct Case {
         const char* game;
@@ -454,10 +454,12 @@ TEST_F(LuckyDrawScene, AStartButtonAnswersThePressAndStaysGreyUntilThePrizeShows
         EXPECT_EQ(LDSoundCtrl::sInstance->lastSound(), c.sound);
         EXPECT_FALSE(start->IsInteractable());
         EXPECT_EQ(start->targetGraphic->tint, start->disabledColor) << "the button looks pressed while it runs";
+        EXPECT_FALSE(menu().homeBtn->IsInteractable()) << "home is greyed while it is refused";
         Click(start->gameObject());
         EXPECT_EQ(c.playsLeft(), plays - 1) << "a second press is no second play";
         ASSERT_TRUE(StepUntil([&] { return menu().getRewardPanel->IsShown(); }, 60 * 12));
         EXPECT_TRUE(start->IsInteractable());
+        EXPECT_TRUE(menu().homeBtn->IsInteractable());
         Click(menu().getRewardPanel->okBtn);
         EXPECT_EQ(c.playsLeft(), plays - 1);
     }

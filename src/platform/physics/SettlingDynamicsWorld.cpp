@@ -1,5 +1,6 @@
 #include "platform/physics/SettlingDynamicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 
 #include <iterator>
@@ -97,14 +98,26 @@ bool SettlingDynamicsWorld::SupportMoved(const btPersistentManifold& manifold, c
 }
 
 void SettlingDynamicsWorld::WakeTouching(const btCollisionObject& body) {
-    btDispatcher* dispatcher = getDispatcher();
-    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
-        btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);
-        if (m->getNumContacts() == 0) continue;
-        const btCollisionObject* other = m->getBody0() == &body ? m->getBody1()
-                                         : m->getBody1() == &body ? m->getBody0()
-                                                                   : nullptr;
-        if (other && Sleeps(*other)) const_cast<btCollisionObject*>(other)->activate();
+    // Through the body's own broadphase pairs, not the dispatcher's list of manifolds: while a batch of
+    // objects is destroyed, that list can still name a body removed and freed a moment before.
+    const btBroadphaseProxy* proxy = body.getBroadphaseHandle();
+    if (!proxy) return;
+    btBroadphasePairArray& pairs = getPairCache()->getOverlappingPairArray();
+    btManifoldArray manifolds;
+    for (int i = 0; i < pairs.size(); ++i) {
+        btBroadphasePair& pair = pairs[i];
+        if (pair.m_pProxy0 != proxy && pair.m_pProxy1 != proxy) continue;
+        const btBroadphaseProxy* otherProxy = pair.m_pProxy0 == proxy ? pair.m_pProxy1 : pair.m_pProxy0;
+        auto* other = static_cast<btCollisionObject*>(otherProxy->m_clientObject);
+        if (!pair.m_algorithm || !other || !Sleeps(*other)) continue;
+        manifolds.resize(0);
+        pair.m_algorithm->getAllContactManifolds(manifolds);
+        for (int k = 0; k < manifolds.size(); ++k) {
+            if (manifolds[k]->getNumContacts() > 0) {
+                other->activate();
+                break;
+            }
+        }
     }
 }
 

@@ -159,6 +159,14 @@ bool PrefsStore::HasKey(std::string_view key) {
     return State().values.find(key) != State().values.end();
 }
 
+std::vector<std::string> PrefsStore::Keys() {
+    std::vector<std::string> keys;
+    keys.reserve(State().values.size());
+    for (const auto& entry : State().values)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 void PrefsStore::DeleteKey(std::string_view key) {
     PrefsContents& values = State().values;
     auto it = values.find(key);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/store/PrefsBackend.h"
 
@@ -27,6 +28,8 @@ public:
     // SetString that takes over the text instead of copying it (big values such as the board save).
     static void PutString(std::string_view key, std::string&& value);
     static bool HasKey(std::string_view key);
+    // Every key held, in no particular order (a look over the whole store at start-up).
+    static std::vector<std::string> Keys();
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
