@@ -165,6 +165,9 @@ void PrintSummary(const RunRecord& run, std::ostream& out) {
     summary["seed"] = run.seed;
     summary["scene"] = run.scene;
     summary["draw_calls"] = run.render.drawCalls;
+    summary["draw_calls_by_pass"] = {{"shadow", run.render.shadowDrawCalls},
+                                     {"board", run.render.boardDrawCalls},
+                                     {"widgets", run.render.widgetDrawCalls}};
     summary["batches"] = run.render.batches;
     summary["pieces_drawn"] = run.render.instances;
     summary["resident_mb"] = std::round(run.residentMegabytes * 10.0) / 10.0;

@@ -16,10 +16,15 @@ const void* Offset(std::size_t bytes) {
 
 }  // namespace
 
-UiPass::UiPass() : mProgram(UiShaders::kVertex, UiShaders::kFragment) {
-    if (!mProgram.valid()) {
-        Debug::LogError("the widget shaders did not build: " + mProgram.error());
-        return;
+UiPass::UiPass() {
+    for (int slots = 1; slots <= UiBatch::kSpriteSlots; ++slots) {
+        auto& program = mPrograms[static_cast<std::size_t>(slots - 1)];
+        program = std::make_unique<GlProgram>(UiShaders::kVertex, UiShaders::Fragment(slots).c_str());
+        if (!program->valid()) {
+            Debug::LogError("the widget shaders did not build: " + program->error());
+            mPrograms.back() = std::make_unique<GlProgram>();
+            return;
+        }
     }
     glGenVertexArrays(1, &mVertexArray);
     glBindVertexArray(mVertexArray);
@@ -80,12 +85,15 @@ void UiPass::Draw(int viewportWidth, int viewportHeight, RenderStats& stats) {
     if (mBatcher.batches().empty()) return;
     mSprites.Refresh();
 
-    mProgram.Use();
-    glUniform2f(mProgram.Uniform("uScreen"), static_cast<float>(viewportWidth),
-                static_cast<float>(viewportHeight));
     const std::array<GLint, UiBatch::kSpriteSlots> spriteUnits{0, 1, 2, 3};
-    glUniform1iv(mProgram.Uniform("uSprites"), UiBatch::kSpriteSlots, spriteUnits.data());
-    glUniform1i(mProgram.Uniform("uGlyphs"), UiBatch::kSpriteSlots);
+    for (int slots = 1; slots <= UiBatch::kSpriteSlots; ++slots) {
+        const GlProgram& program = *mPrograms[static_cast<std::size_t>(slots - 1)];
+        program.Use();
+        glUniform2f(program.Uniform("uScreen"), static_cast<float>(viewportWidth),
+                    static_cast<float>(viewportHeight));
+        glUniform1iv(program.Uniform("uSprites"), slots, spriteUnits.data());
+        glUniform1i(program.Uniform("uGlyphs"), UiBatch::kSpriteSlots);
+    }
     glBindVertexArray(mVertexArray);
     Upload();
     glDisable(GL_DEPTH_TEST);
@@ -93,7 +101,17 @@ void UiPass::Draw(int viewportWidth, int viewportHeight, RenderStats& stats) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_SCISSOR_TEST);
+    const GlProgram* current = nullptr;
     for (const UiBatch& batch : mBatcher.batches()) {
+        // Slots fill from the first, so the last one in use says which program samples them all.
+        int used = 1;
+        for (int slot = 0; slot < UiBatch::kSpriteSlots; ++slot)
+            if (batch.spritePages[static_cast<std::size_t>(slot)] >= 0) used = slot + 1;
+        const GlProgram* program = mPrograms[static_cast<std::size_t>(used - 1)].get();
+        if (program != current) {
+            program->Use();
+            current = program;
+        }
         // Unused slots hold page 0, so every sampler has a texture.
         for (int slot = 0; slot < UiBatch::kSpriteSlots; ++slot) {
             const int page = batch.spritePages[static_cast<std::size_t>(slot)];

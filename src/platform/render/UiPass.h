@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <memory>
+
 #include "platform/render/GlProgram.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/RenderStats.h"
@@ -23,7 +26,7 @@ public:
     UiPass& operator=(const UiPass&) = delete;
 
     void SetSource(UiDrawSource* source) { mSource = source; }
-    bool valid() const { return mProgram.valid(); }
+    bool valid() const { return mPrograms.back()->valid(); }
     void Draw(int viewportWidth, int viewportHeight, RenderStats& stats);
     // Atlas pages and the vertex buffers.
     std::size_t gpuBytes() const;
@@ -35,7 +38,8 @@ private:
     void Upload();
 
     UiDrawSource* mSource = nullptr;
-    GlProgram mProgram;
+    // By the number of sprite pages a batch uses: mPrograms[n - 1] samples n.
+    std::array<std::unique_ptr<GlProgram>, UiBatch::kSpriteSlots> mPrograms;
     SpriteAtlas mSprites;
     GlyphAtlas mGlyphs;
     WidgetDrawList mList;

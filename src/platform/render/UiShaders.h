@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // GLSL ES 3.00 sources of the widget pass: pixels to clip space, sprite colour from one of the batch's
 // sprite pages or glyph coverage, premultiplied alpha.
 struct UiShaders {
@@ -21,13 +23,16 @@ void main() {
 )";
 
     // Sampler arrays take constant indices only, so the slot is picked by branches; the gradients
-    // are taken outside them, where every pixel of a quad still runs together, for the mipmaps.
-    static constexpr const char* kFragment = R"(#version 300 es
+    // are taken outside them, where every pixel of a quad still runs together, for the mipmaps. A
+    // software rasteriser runs every branch for every pixel, so there is one program for each number
+    // of sprite pages a batch uses, and a batch with one page pays for one sprite fetch, not four.
+    static std::string Fragment(int spriteSlots) {
+        std::string source = R"(#version 300 es
 precision mediump float;
 in vec2 vUv;
 in vec4 vColor;
 flat in vec2 vTexture;
-uniform sampler2D uSprites[4];
+uniform sampler2D uSprites[)" + std::to_string(spriteSlots) + R"(];
 uniform sampler2D uGlyphs;
 out vec4 fragColor;
 void main() {
@@ -36,15 +41,12 @@ void main() {
     vec4 texel;
     if (vTexture.x > 0.5)
         texel = vec4(texture(uGlyphs, vUv).r);
-    else if (vTexture.y < 0.5)
-        texel = textureGrad(uSprites[0], vUv, dx, dy);
-    else if (vTexture.y < 1.5)
-        texel = textureGrad(uSprites[1], vUv, dx, dy);
-    else if (vTexture.y < 2.5)
-        texel = textureGrad(uSprites[2], vUv, dx, dy);
-    else
-        texel = textureGrad(uSprites[3], vUv, dx, dy);
-    fragColor = texel * vColor;
-}
 )";
+        for (int slot = 0; slot < spriteSlots; ++slot) {
+            const std::string index = std::to_string(slot);
+            source += slot + 1 < spriteSlots ? "    else if (vTexture.y < " + index + ".5)\n" : "    else\n";
+            source += "        texel = textureGrad(uSprites[" + index + "], vUv, dx, dy);\n";
+        }
+        return source + "    fragColor = texel * vColor;\n}\n";
+    }
 };
