@@ -54,17 +54,6 @@ bool Within(const GameObject* object, const GameObject* root) {
     return false;
 }
 
-// Nothing else catches the pointer over the widget's middle: a person sees it and can press it. A
-// panel the board opened over another covers it until it is answered.
-bool InFront(const GameObject* widget) {
-    if (!Shown(widget)) return false;
-    const RectTransform* rect = widget->GetComponent<RectTransform>();
-    const EventSystem* events = EventSystem::Find();
-    if (!rect || !events) return true;
-    const GameObject* hit = events->Raycast(rect->ScreenRect().center());
-    return !hit || Within(hit, widget);
-}
-
 // An advert offers its close button once its countdown has run out.
 bool AdvertOver(const GameObject& overlay) {
     const Transform* countdown = overlay.transform()->Find(kAdvertCountdownPath);
@@ -85,6 +74,17 @@ AutoplayBot::AutoplayBot(std::uint64_t seed)
                    if (Engine* engine = Engine::Current()) engine->SetFocus(hasFocus);
                },
                seed) {}
+
+// Nothing else catches the pointer over the widget's middle: a person sees it and can press it. A
+// panel the board opened over another covers it until it is answered.
+bool AutoplayBot::InFront(const GameObject* widget) {
+    if (!Shown(widget)) return false;
+    const RectTransform* rect = widget->GetComponent<RectTransform>();
+    const EventSystem* events = EventSystem::Find();
+    if (!rect || !events) return true;
+    const GameObject* hit = events->Raycast(rect->ScreenRect().center());
+    return !hit || Within(hit, widget);
+}
 
 float AutoplayBot::Uniform(float low, float high) {
     const float unit = static_cast<float>(mRandom.Next() >> 8) / static_cast<float>(1u << 24);
@@ -110,10 +110,6 @@ std::optional<Vector2> AutoplayBot::PickDropBandPoint() {
     const Vector3 screen = camera->WorldToScreenPoint(target);
     if (screen.z <= 0.0f) return std::nullopt;
     return Vector2{screen.x, screen.y};
-}
-
-bool AutoplayBot::InFront(const GameObject* widget) {
-    return ::InFront(widget);
 }
 
 bool AutoplayBot::Press(const GameObject* widget) {
@@ -225,24 +221,33 @@ bool AutoplayBot::OpenItemPanelNowAndThen(double now) {
     MainMenu* hud = MainMenu::sInstance;
     if (!hud || hud->IsShowedPanel()) return false;
     mNextItem = now + Uniform(static_cast<float>(kMinItemGap), static_cast<float>(kMaxItemGap));
-    const Button* button = Uniform(0.0f, 1.0f) < 0.5f ? hud->wallBtn.Get() : hud->shakeBtn.Get();
-    if (!Press(button)) return false;
+    // Either one, the other one the second time.
+    const bool wall = mItemPanelsOpened == 1 ? !mLastItemWall : Uniform(0.0f, 1.0f) < 0.5f;
+    if (!Press(wall ? hud->wallBtn.Get() : hud->shakeBtn.Get())) return false;
+    mLastItemWall = wall;
     ++mItemPanelsOpened;
     return true;
 }
 
-void AutoplayBot::BeforeFrame(double now) {
-    mScreens.Track(now);
-    if (WatchAdvert(now) || mLuckyDraw.BeforeFrame(now)) return;
-    if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) ||
-        UseItemPanel(now) || TakeSuperShake(now) || ClosePanelWhenRead(now) || mProduct.BeforeFrame(now))
-        return;
+bool AutoplayBot::Busy(double now) {
+    if (mScreens.Away(now) || mScreens.JustArrived(now) || WatchAdvert(now) || mLuckyDraw.BeforeFrame(now))
+        return true;
+    if (mShop.HandlePanels(*this, now) || mSideGames.BeforeFrame(now) || UseItemPanel(now) ||
+        TakeSuperShake(now) || mScreens.OnOwnPanel(now) || ClosePanelWhenRead(now) ||
+        mProduct.BeforeFrame(now))
+        return true;
     // Nothing over the board: the next panel is a new reading.
     mSeenId = 0;
     mPresses = 0;
-    if (mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) ||
-        mShop.OpenNowAndThen(*this, now))
-        return;
+    return mGuide.WhenIdle(now) || mSideGames.WhenIdle(now) || OpenItemPanelNowAndThen(now) ||
+           mShop.OpenNowAndThen(*this, now) || mScreens.WhenIdle(now);
+}
+
+void AutoplayBot::BeforeFrame(double now) {
+    mScreens.Track(now);
+    const bool busy = Busy(now);
+    mScreens.NoteBusy(now, busy);
+    if (busy) return;
     if (mNextTap < 0.0) mNextTap = now + NextGap();
     if (now < mNextTap) return;
     // Out of coins a person waits for the free coins rather than tapping at nothing.

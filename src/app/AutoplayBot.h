@@ -29,9 +29,6 @@ class GameObject;
 // its close button. Every press is a pointer click at the widget's screen point.
 class AutoplayBot {
 public:
-    // Nothing else catches the pointer over the widget's middle (a panel the game opened over it).
-    static bool InFront(const GameObject* widget);
-
     static constexpr double kMinTapGap = 0.4;
     static constexpr double kMaxTapGap = 1.5;
     // How long a person looks at a panel before pressing something on it.
@@ -69,11 +66,16 @@ public:
 
     // The screen point over a random spot of the drop band, or none while no board is loaded.
     std::optional<Vector2> PickDropBandPoint();
+    // Shown and nothing else catches the pointer over its middle: a person sees it and can press it.
+    static bool InFront(const GameObject* widget);
 
 private:
     friend class AutoplayShop;
     friend class AutoplaySideGames;
     friend class AutoplayGuide;
+    // True while something else than the board holds the bot's attention: a panel, an advert, another
+    // screen, the background, or a press it makes now.
+    bool Busy(double now);
     // Each returns true while it holds the bot's attention (it taps nothing else meanwhile).
     bool WatchAdvert(double now);
     bool UseItemPanel(double now);
@@ -101,6 +103,7 @@ private:
     int mPresses = 0;
     int mTaps = 0;
     int mItemPanelsOpened = 0;
+    bool mLastItemWall = false;
     int mItemUses = 0;
     int mAdvertsClosed = 0;
     AutoplayProduct mProduct;

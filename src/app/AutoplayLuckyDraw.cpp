@@ -1,6 +1,7 @@
 #include "app/AutoplayLuckyDraw.h"
 
 #include "ads/NetErrorPanel.h"
+#include "app/AutoplayBot.h"
 #include "luckydraw/GGKPanel.h"
 #include "luckydraw/KeyDef.h"
 #include "luckydraw/LDGetRewardPanel.h"
@@ -80,7 +81,8 @@ bool AutoplayLuckyDraw::OnBoard(double now) {
     for (const char* name : MainMenu::kPanelNames) {
         if (hud->IsPanelOpen(name)) return false;
     }
-    if (!Press(ObjectOf(hud->ldBtn.Get()))) return false;
+    // A hint of the guide or a panel over the button takes the press first.
+    if (!AutoplayBot::InFront(ObjectOf(hud->ldBtn.Get())) || !Press(ObjectOf(hud->ldBtn.Get()))) return false;
     mNextVisit = now + Uniform(kMinVisitGap, kMaxVisitGap);
     mNextPress = now + kReadSeconds;
     return true;

@@ -10,6 +10,7 @@
 #include "platform/engine/PointerEvent.h"
 #include "platform/engine/Transform.h"
 #include "platform/outside/StoreSheetOverlay.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/widgets/Button.h"
 #include "shop/BigShopPanel.h"
 #include "shop/BuyCoinPanel.h"
@@ -21,15 +22,14 @@ namespace {
 constexpr int kBigBuy = 8;
 constexpr int kSmallBuy = 5;
 
-// Open and in front: a panel the game opened over it (a rating request) is left to the bot's closer
-// first, or the bot would wait forever to press a covered button.
-bool Showing(const MainMenu& hud, const char* name) {
+// Open and in front: a panel the game opened over it (a level-up) is answered first.
+bool InFront(const MainMenu& hud, const char* name) {
     return hud.IsPanelOpen(name) && AutoplayBot::InFront(hud.PanelObject(name));
 }
 
 template <class Panel>
 Panel* OpenPanel(const MainMenu& hud, const char* name) {
-    if (!Showing(hud, name)) return nullptr;
+    if (!InFront(hud, name)) return nullptr;
     GameObject* object = hud.PanelObject(name);
     return object ? object->GetComponent<Panel>() : nullptr;
 }
@@ -53,27 +53,25 @@ bool AutoplayShop::HandlePanels(AutoplayBot& bot, double now) {
     }
     MainMenu* hud = MainMenu::sInstance;
     if (!hud) return false;
-    if (Showing(*hud, "cashOutPanel")) {
+    if (!hud->IsPanelOpen("redeemPanel")) mRedeemStep = 0;
+    if (InFront(*hud, "cashOutPanel")) {
         if (bot.ReadyToPress(hud->PanelObject("cashOutPanel"), now))
             bot.Press(Child(*hud, "cashOutPanel", "Panel/OkBtn"));
         return true;
     }
-    if (Showing(*hud, "fruitPanel")) {
-        if (bot.ReadyToPress(hud->PanelObject("fruitPanel"), now)) {
-            mLookedAtFruit = true;
+    if (InFront(*hud, "fruitPanel")) {
+        if (bot.ReadyToPress(hud->PanelObject("fruitPanel"), now))
             bot.Press(Child(*hud, "fruitPanel", "Panel/CloseBtn"));
-        }
         return true;
     }
     if (RedeemPanel* redeem = OpenPanel<RedeemPanel>(*hud, "redeemPanel")) {
         if (!bot.ReadyToPress(redeem->gameObject(), now)) return true;
-        // First the fruit collection, then the cash goal (which explains itself), then away.
-        if (!mLookedAtFruit && bot.Press(redeem->fruitBtn.Get())) return true;
-        if (!mLookedAtCash && bot.mPresses < AutoplayBot::kPressesBeforeClose + 1 &&
-            bot.Press(redeem->cashBtn.Get())) {
-            mLookedAtCash = true;
-            return true;
-        }
+        // Each button once a visit, the fruit collection first, then the goals (each explains itself
+        // until it is reached) and the cash-out notice; then away.
+        const Button* goals[] = {redeem->fruitBtn.Get(), redeem->cashBtn.Get(), redeem->coinBtn.Get(),
+                                 redeem->luckyBtn.Get()};
+        while (mRedeemStep < static_cast<int>(std::size(goals)))
+            if (bot.Press(goals[mRedeemStep++])) return true;
         bot.Press(redeem->closeBtn.Get());
         return true;
     }
@@ -104,7 +102,11 @@ bool AutoplayShop::HandlePanels(AutoplayBot& bot, double now) {
 bool AutoplayShop::OpenNowAndThen(AutoplayBot& bot, double now) {
     MainMenu* hud = MainMenu::sInstance;
     if (!hud || hud->IsShowedPanel()) return false;
-    if (mNextShop < 0.0) mNextShop = now + bot.Uniform(kMinShopGap, kMaxShopGap);
+    // A player who has bought before goes back to the shop soon.
+    if (mNextShop < 0.0)
+        mNextShop = now + (PrefsStore::GetInt("user_has_pay_goods", 0) == 1
+                               ? bot.Uniform(kMinPayerShopGap, kMaxPayerShopGap)
+                               : bot.Uniform(kMinShopGap, kMaxShopGap));
     if (mNextRedeem < 0.0) mNextRedeem = now + bot.Uniform(kMinRedeemGap, kMaxRedeemGap);
     if (now >= mNextShop) {
         mNextShop = now + bot.Uniform(kMinShopGap, kMaxShopGap);
@@ -124,8 +126,6 @@ bool AutoplayShop::OpenNowAndThen(AutoplayBot& bot, double now) {
     }
     if (now >= mNextRedeem && GameMain::IsMoneyModel()) {
         mNextRedeem = now + bot.Uniform(kMinRedeemGap, kMaxRedeemGap);
-        mLookedAtFruit = false;
-        mLookedAtCash = false;
         return bot.Press(hud->redeemBtn.Get());
     }
     return false;

@@ -4,18 +4,22 @@ class AutoplayBot;
 
 // The bot's shopping and money screens, played as a person would: with an empty purse it taps the board
 // now and then and takes the coin offer's video; now and then it opens the big shop and buys the first
-// pack, confirming on the store's sheet (the store simulator charges nothing); a money user now and then
-// opens the redeem panel, looks at the fruit collection and the goals, and closes them again. Every
-// press is a pointer click through the bot.
+// pack, confirming on the store's sheet (the store simulator charges nothing), a player who has bought
+// before soon after the start; a money user now and then opens the redeem panel, presses each of its
+// buttons in turn (the fruit collection, the goals, the cash-out), closes what they open and then the
+// panel. Every press is a pointer click through the bot.
 class AutoplayShop {
 public:
     static constexpr double kMinShopGap = 300.0;
     static constexpr double kMaxShopGap = 600.0;
+    // The first visit of a player who has bought before.
+    static constexpr double kMinPayerShopGap = 20.0;
+    static constexpr double kMaxPayerShopGap = 45.0;
     static constexpr double kMinRedeemGap = 60.0;
     static constexpr double kMaxRedeemGap = 150.0;
     // A person who keeps running dry plays the free coins for a while, then taps the empty purse for
     // the coin offer: this long after the purse was first found empty.
-    static constexpr double kEmptyPurseTapGap = 90.0;
+    static constexpr double kEmptyPurseTapGap = 60.0;
 
     // Answers the shop and money panels on screen; true while one holds the bot's attention.
     bool HandlePanels(AutoplayBot& bot, double now);
@@ -23,11 +27,10 @@ public:
     bool OpenNowAndThen(AutoplayBot& bot, double now);
 
 private:
-    bool mBought = false;
-    bool mLookedAtFruit = false;
-    // The cash goal opens a panel of its own, which starts the bot's press count over: without this the
-    // bot went back and forth between the goal and the redeem panel for the rest of the run.
-    bool mLookedAtCash = false;
+    // Only a visit made to buy buys; a look at the shop from the bot's tour only looks.
+    bool mBought = true;
+    // The redeem panel's buttons pressed in this visit.
+    int mRedeemStep = 0;
     double mNextShop = -1.0;
     double mNextRedeem = -1.0;
     double mNextEmptyTap = -1.0;

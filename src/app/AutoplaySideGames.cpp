@@ -27,12 +27,20 @@ constexpr float kMoleMissChance = 0.25f;
 constexpr double kEggGap = 0.8;
 constexpr double kChestLookGap = 45.0;
 
+// Open and in front: a panel the game opened over it (a level-up) is answered first.
 template <class T>
 T* OpenPanel(const char* name) {
     MainMenu* hud = MainMenu::sInstance;
     if (!hud || !hud->IsPanelOpen(name)) return nullptr;
     GameObject* object = hud->PanelObject(name);
-    return object && object->activeInHierarchy() ? object->GetComponent<T>() : nullptr;
+    return AutoplayBot::InFront(object) ? object->GetComponent<T>() : nullptr;
+}
+
+int NewestUnlockedTheme() {
+    int newest = 1;
+    for (int n = 1; n <= LockThemePanel::ThemeCount(); ++n)
+        if (LockThemePanel::IsUnlockTheme(n)) newest = n;
+    return newest;
 }
 
 bool Shown(const GameObject* object) {
@@ -62,13 +70,40 @@ void AutoplaySideGames::Tally() {
     if (GameObject* o = hud->PanelObject("collectKeyPanel"))
         if (auto* p = o->GetComponent<CollectKeyPanel>())
             follow(o, p->chestsOpened, mChestPanelId, mChestsSeen, mChestsOpened);
-    if (GameObject* o = hud->PanelObject("lockThemePanel"))
-        if (auto* p = o->GetComponent<LockThemePanel>())
-            follow(o, p->switches, mThemePanelId, mSwitchesSeen, mThemeSwitches);
+}
+
+void AutoplaySideGames::CountThemeSwitches() {
+    // The switch reloads the board, panel and all, so the theme in use tells that it happened.
+    const int theme = LockThemePanel::CurrentTheme();
+    if (mThemeSeen != 0 && theme != mThemeSeen) ++mThemeSwitches;
+    mThemeSeen = theme;
+}
+
+bool AutoplaySideGames::WantAnotherTheme(double now) {
+    const int newest = NewestUnlockedTheme();
+    const int current = LockThemePanel::CurrentTheme();
+    if (mNewestSeen == 0) mNewestSeen = current;
+    if (mNextThemeTry < 0.0) mNextThemeTry = now + mBot.Uniform(kMinThemeGap, kMaxThemeGap);
+    if (newest > mNewestSeen) {
+        // A theme just unlocked is tried at once.
+        mNewestSeen = newest;
+        if (newest != current) mThemeToTry = newest;
+    } else if (mThemeToTry == 0 && now >= mNextThemeTry) {
+        // Later another unlocked one now and then, when there is one.
+        mNextThemeTry = now + mBot.Uniform(kMinThemeGap, kMaxThemeGap);
+        std::vector<int> others;
+        for (int n = 1; n <= LockThemePanel::ThemeCount(); ++n)
+            if (n != current && LockThemePanel::IsUnlockTheme(n)) others.push_back(n);
+        if (!others.empty())
+            mThemeToTry = others[static_cast<std::size_t>(mBot.Uniform(0.0f, 0.999f) *
+                                                          static_cast<float>(others.size()))];
+    }
+    return mThemeToTry != 0;
 }
 
 bool AutoplaySideGames::BeforeFrame(double now) {
     Tally();
+    CountThemeSwitches();
     return TakeReward(now) || PlayMoles(now) || PlayEggs(now) || OpenChests(now) || Themes(now) || Menu(now);
 }
 
@@ -157,13 +192,13 @@ bool AutoplaySideGames::Themes(double now) {
     LockThemePanel* panel = OpenPanel<LockThemePanel>("lockThemePanel");
     if (!panel) return false;
     if (!mBot.ReadyToPress(panel->gameObject(), now)) return true;
-    // The newest unlocked theme is the one to try.
-    int newest = 1;
-    for (int n = 1; n <= LockThemePanel::ThemeCount(); ++n)
-        if (LockThemePanel::IsUnlockTheme(n)) newest = n;
-    if (panel->themeID < newest && mBot.Press(panel->rightBtn.Get())) return true;
-    mWantTheme = false;
-    if (mBot.Press(panel->useBtn.Get())) return true;
+    // Browsed with the arrows to the theme to try (the one just unlocked comes up by itself).
+    WantAnotherTheme(now);
+    const int target = mThemeToTry != 0 ? mThemeToTry : LockThemePanel::CurrentTheme();
+    if (panel->themeID < target && mBot.Press(panel->rightBtn.Get())) return true;
+    if (panel->themeID > target && mBot.Press(panel->leftBtn.Get())) return true;
+    mThemeToTry = 0;
+    if (panel->themeID == target && mBot.Press(panel->useBtn.Get())) return true;
     mBot.Press(panel->okBtn.Get()) || mBot.Press(panel->closeBtn.Get());
     return true;
 }
@@ -172,7 +207,11 @@ bool AutoplaySideGames::Menu(double now) {
     NormalMenu* menu = OpenPanel<NormalMenu>("normalMenuPanel");
     if (!menu) return false;
     if (!mBot.ReadyToPress(menu->gameObject(), now)) return true;
-    if (mWantTheme && mBot.Press(menu->themeBtn.Get())) return true;
+    // The themes once for a look, later when there is one to try.
+    if ((mThemeToTry != 0 || !mLookedAtThemes) && mBot.Press(menu->themeBtn.Get())) {
+        mLookedAtThemes = true;
+        return true;
+    }
     if (NormalMenu::IsHasRedPoint(3) && mBot.Press(menu->keyBtn.Get())) return true;
     mBot.Press(menu->closeBtn.Get());
     return true;
@@ -186,18 +225,9 @@ bool AutoplaySideGames::WhenIdle(double now) {
     if (wallet && wallet->IsThrowSpecialCoin() && !ActivityCoinBtn::isThrow &&
         mBot.Press(hud->activityCoinBtn.Get()))
         return true;
+    if (WantAnotherTheme(now) && mBot.Press(hud->normalMenuBtn.Get())) return true;
     if (now < mNextChestLook) return false;
     mNextChestLook = now + kChestLookGap;
-    const int newest = [] {
-        int n = 1;
-        for (int t = 1; t <= LockThemePanel::ThemeCount(); ++t)
-            if (LockThemePanel::IsUnlockTheme(t)) n = t;
-        return n;
-    }();
-    if (newest != LockThemePanel::CurrentTheme()) {
-        mWantTheme = true;
-        if (mBot.Press(hud->normalMenuBtn.Get())) return true;
-    }
     if (Shown(hud->chestRedPoint.Get()) && mBot.Press(hud->chestBtn.Get())) return true;
     if (Shown(hud->menuRedPoint.Get()) && mBot.Press(hud->normalMenuBtn.Get())) return true;
     return false;

@@ -8,10 +8,14 @@ class GameObject;
 // The autoplay bot's side of the side games, the special coin, the themes and the guide: it plays a mole
 // round by tapping moles that stand (not bombs, mostly), breaks three eggs, opens a chest when its keys
 // are all there, takes free keys, collects chest rewards, throws the special coin when the button is
-// full and switches to a theme once it unlocks. Every press goes
+// full, switches to a theme once it unlocks and now and then to another unlocked one. Every press goes
 // through the bot's pointer, and it counts what it played for the run's summary.
 class AutoplaySideGames {
 public:
+    // How often a player with more than one theme tries another.
+    static constexpr float kMinThemeGap = 150.0f;
+    static constexpr float kMaxThemeGap = 300.0f;
+
     explicit AutoplaySideGames(AutoplayBot& bot) : mBot(bot) {}
 
     // True while a side game or one of these panels holds the bot's attention this frame.
@@ -36,12 +40,19 @@ private:
     bool Menu(double now);
     // Counts what the panels report since they were last seen.
     void Tally();
+    void CountThemeSwitches();
+    // True while there is a theme to try: one just unlocked, or now and then another unlocked one.
+    bool WantAnotherTheme(double now);
 
     AutoplayBot& mBot;
     double mNextMoleTap = 0.0;
     double mNextEgg = 0.0;
     double mNextChestLook = 0.0;
-    bool mWantTheme = false;
+    int mThemeToTry = 0;
+    bool mLookedAtThemes = false;
+    int mNewestSeen = 0;
+    int mThemeSeen = 0;
+    double mNextThemeTry = -1.0;
     int mChestsOpened = 0;
     int mMolesHit = 0;
     int mEggsBroken = 0;
@@ -50,5 +61,4 @@ private:
     int mMolePanelId = 0, mMolesSeen = 0;
     int mEggPanelId = 0, mEggsSeen = 0;
     int mChestPanelId = 0, mChestsSeen = 0;
-    int mThemePanelId = 0, mSwitchesSeen = 0;
 };

@@ -78,6 +78,8 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
         app.Step(kFrameSeconds);
         stats.Add(MillisecondsSince(frameStart));
         ++frames;
+        // The game comes to the front once it is up, as a phone's app or the window does.
+        if (frames == 1) app.engine().SetFocus(true);
         board.AfterFrame();
         if (timeline) timeline->AfterFrame(app.simulatedSeconds(), board);
 

@@ -202,10 +202,11 @@ void GameMain::OnEnterGameByRecommenDialog() {
     Upload103("vovirevo_recommand_push", std::to_string(count), "", "");
 }
 
-// One stay in the foreground is measured by the device clock, from gaining focus to losing it.
+// One stay in the foreground, from gaining focus to losing it, in game time: a device clock moved
+// meanwhile does not stretch it, and a headless run reports the same stay every time.
 void GameMain::OnApplicationFocus(bool hasFocus) {
     if (s_Instance != this) return;
-    const DateTime now = TrustedClock::DeviceNow();
+    const DateTime now = TrustedClock::Now();
     if (hasFocus) {
         dLastExitTime = std::to_string(now.Ticks());
         return;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <future>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -14,10 +15,12 @@
 #include "menus/ItemPanel.h"
 #include "menus/SuperShakePanel.h"
 #include "platform/clock/TrustedClock.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/widgets/Button.h"
 #include "support/TempDirectory.h"
 
 namespace fs = std::filesystem;
@@ -28,14 +31,17 @@ struct BotRun {
     int exitCode = -1;
     std::vector<std::string> lines;
     nlohmann::json summary;
+    fs::path dataDir;
 };
 
-// The real game, headless, with the bot at the controls.
-BotRun RunBot(const fs::path& dataDir, const std::string& args) {
+// The real game, headless, with the bot at the controls; env is put before the command.
+BotRun RunBot(const fs::path& dataDir, const std::string& args, const std::string& env = "") {
     const fs::path out = dataDir.parent_path() / (dataDir.filename().string() + ".out");
-    const std::string command = std::string(COINPUSHER_EXE) + " --headless --autoplay --data-dir " +
-                                dataDir.string() + " " + args + " >" + out.string() + " 2>&1 </dev/null";
+    const std::string command = env + " " + std::string(COINPUSHER_EXE) +
+                                " --headless --autoplay --data-dir " + dataDir.string() + " " + args + " >" +
+                                out.string() + " 2>&1 </dev/null";
     BotRun run;
+    run.dataDir = dataDir;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(out);
@@ -60,6 +66,19 @@ void FillPurse(const fs::path& dataDir, int coins) {
     PrefsStore::Close();
 }
 
+// A stored player, the keys as the game keeps them.
+void WriteSave(const fs::path& dataDir, const std::map<std::string, int>& keys) {
+    ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(dataDir)));
+    for (const auto& [key, value] : keys)
+        PrefsStore::SetInt(key, value);
+    PrefsStore::Close();
+}
+
+bool Visited(const nlohmann::json& summary, const std::string& screen) {
+    const nlohmann::json& names = summary["screens_visited"];
+    return std::find(names.begin(), names.end(), screen) != names.end();
+}
+
 nlohmann::json WithoutWallClock(nlohmann::json summary) {
     summary.erase("wall_seconds");
     summary.erase("frame_ms");
@@ -71,6 +90,8 @@ protected:
     TempDirectory dir;
 };
 
+// Four minutes of an ordinary player who bought a purse of 400 (one run for all that it shows: the
+// game's minutes are the costly part of the suite).
 TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
     const fs::path save = dir.Path() / "save";
     FillPurse(save, 400);
@@ -85,11 +106,13 @@ TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
                                 [&](const std::string& line) { return line.rfind(progress, 0) == 0; }))
             << progress;
     }
-    // A person's pace: a tap every 0.4 to 1.5 s, apart from the time spent looking at panels or away.
+    // A person's pace: a tap every 0.4 to 1.5 s while the board has the player's attention (not while a
+    // panel, an advert, another screen or a call holds it); the tour of the HUD takes a small part of it.
     const int taps = s["taps"];
-    const double touring = s.value("tour_seconds", 0.0);
-    EXPECT_GE(taps, (240 - touring) / 1.5 - 2);
+    const double busy = s["busy_seconds"];
+    EXPECT_GE(taps, (240 - busy) / 1.5 - 2) << "busy " << busy << " s";
     EXPECT_LE(taps, 240 / 0.4);
+    EXPECT_LT(s["tour_seconds"].get<double>(), 60.0);
     // Every tap dropped a piece that is still on the board or was taken by a zone, up to the first
     // clear-all: that sweep takes away whatever it did not push off.
     if (s["board_level"] == 1) {
@@ -104,6 +127,20 @@ TEST_F(Autoplay, MinutesOfPlayWinPiecesAndKeepTheBoardSound) {
     EXPECT_GE(s["board_level"].get<int>(), 1);
     EXPECT_GE(s["exp_level"].get<int>(), 1);
     EXPECT_GE(s["slot_chances"].get<int>(), 0);
+
+    // Within these minutes a curious player has opened, and come back from, every panel and screen the
+    // HUD leads to (an ordinary player's HUD: the settings and the languages, the key chests, the shop,
+    // both items, the lucky draw), and a call took the game away once; its stay in front was reported.
+    for (const char* screen : {"settingPanel", "languagePanel", "collectKeyPanel", "bigShopPanel",
+                               "wallItemPanel", "shakeItemPanel", "LuckyDrawScene"})
+        EXPECT_TRUE(Visited(s, screen)) << screen << " in " << s["screens_visited"].dump();
+    EXPECT_GE(s["times_backgrounded"].get<int>(), 1);
+    int stays = 0;
+    std::ifstream reports(run.dataDir / "analytics.jsonl");
+    for (std::string line; std::getline(reports, line);)
+        stays += nlohmann::json::parse(line).value("operationCode", "") == "push_online" ? 1 : 0;
+    EXPECT_GE(stays, 1);
+    EXPECT_EQ(s["errors"], 0);
 }
 
 // The board starts full up to the front edge, as a machine does: the first taps of a new player push
@@ -119,6 +156,41 @@ TEST_F(Autoplay, ANewPlayerWinsWithinTheFirstMinute) {
     EXPECT_GE(s["pieces_on_board"].get<int>() + s["pieces_won"].get<int>() + s["pieces_lost"].get<int>(),
               s["taps"].get<int>());
     EXPECT_EQ(s["below_table"], 0) << LinesWith(run, "sank into the table");
+    EXPECT_EQ(s["guide_step"], 2) << "the guide's tap hint is answered by the first tap";
+}
+
+// The guide's last hint, the highlighted special coin, is looked at and pressed: the guide ends.
+TEST_F(Autoplay, FollowsTheGuidesSpecialCoinHintToItsEnd) {
+    const fs::path save = dir.Path() / "save";
+    WriteSave(save, {{"game_version", 4},
+                     {"login_days", 1},
+                     {"newbie_step", 2},
+                     {"cur_activity_ID1", 1},
+                     {"special_coin_N", 48},
+                     {"cur_coin_amount", 200}});
+    BotRun run = RunBot(save, "--seconds 90 --seed 3");
+    ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+    EXPECT_EQ(run.summary["guide_step"], 3);
+    EXPECT_EQ(run.summary["guide_hints_followed"], 1);
+    EXPECT_EQ(run.summary["errors"], 0) << LinesWith(run, "[error]");
+}
+
+// A money player whose points reach the next theme sees it unlock, tries it at once and plays on with the
+// new theme in use.
+TEST_F(Autoplay, AMoneyPlayerWhosePointsReachTheNextThemeSwitchesToIt) {
+    const fs::path save = dir.Path() / "save";
+    WriteSave(save, {{"cur_coin_amount", 200}, {"LocalZorbit_LocalCoin", 100000}});
+    BotRun run = RunBot(save, "--seconds 60 --seed 3", "COINPUSHER_ATTRIBUTION_USER_TYPE=3");
+    ASSERT_EQ(run.exitCode, 0) << (run.lines.empty() ? "" : run.lines.back());
+    const nlohmann::json& s = run.summary;
+    EXPECT_EQ(s["themes_unlocked"], 1);
+    EXPECT_EQ(s["theme_switches"], 1);
+    EXPECT_TRUE(Visited(s, "unlockThemePanel") && Visited(s, "lockThemePanel"))
+        << s["screens_visited"].dump();
+    EXPECT_EQ(s["errors"], 0) << LinesWith(run, "[error]");
+    ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(save)));
+    EXPECT_EQ(PrefsStore::GetInt("cur_Theme", 1), 2);
+    PrefsStore::Close();
 }
 
 TEST_F(Autoplay, WaitsWithAnEmptyPurse) {
@@ -347,6 +419,51 @@ TEST_F(BotOnHud, AnswersStackedPanelsFrontFirstAndFreesTheBoard) {
             EXPECT_FALSE(hud->IsPanelOpen(panel)) << panel << " is still over the board";
         EXPECT_FALSE(hud->IsShowedPanel());
     }
+}
+
+// A curious player tries every HUD button it finds within a few minutes (the items too), comes back to a
+// clear board from each, and now and then leaves the game for a moment and comes back to it.
+TEST_F(BotOnHud, TriesEveryButtonOfTheHudAndComesBackToAClearBoard) {
+    // The screens of their own are left out here: they load another scene (and the key chests live in
+    // the board scene, not in the HUD).
+    for (Button* screen : {hud->ldBtn.Get(), hud->productBtn.Get()})
+        screen->gameObject()->SetActive(false);
+    struct Expect {
+        Handle<Button> MainMenu::*button;
+        const char* panel;
+    };
+    const Expect expected[] = {
+        {&MainMenu::settingBtn, "settingPanel"}, {&MainMenu::settingBtn, "languagePanel"},
+        {&MainMenu::bigShopBtn, "bigShopPanel"}, {&MainMenu::wallBtn, "wallItemPanel"},
+        {&MainMenu::shakeBtn, "shakeItemPanel"},
+    };
+    Play(AutoplayScreens::kMaxFirstFocus + 6.0 * AutoplayScreens::kMaxVisitGap);
+    for (const Expect& e : expected) {
+        ASSERT_TRUE((hud->*e.button)->gameObject()->activeInHierarchy()) << e.panel;
+        EXPECT_TRUE(bot.screens().visited().contains(e.panel)) << e.panel;
+    }
+    EXPECT_GE(bot.screens().backgrounded(), 1);
+    Play(AutoplayScreens::kAwaySeconds + 4.0 * AutoplayBot::kPanelReadSeconds);
+    EXPECT_TRUE(engine->hasFocus());
+    for (const char* name : MainMenu::kPanelNames)
+        EXPECT_FALSE(hud->IsPanelOpen(name)) << name;
+}
+
+// A panel the game opens over the redeem panel is answered first; then each of the redeem panel's buttons
+// is pressed once and the panel closed, where the bot used to press the covered panel for good.
+TEST_F(BotOnHud, PressesEachRedeemButtonOnceEvenWhenALevelUpCoversThePanel) {
+    hud->OnOpenRedeemPanel();
+    Step();
+    wallet().newLevel = 3;
+    hud->ShowLevelUpPanel();
+    Step();
+    Play(16.0 * AutoplayBot::kPanelReadSeconds);
+    for (const char* name : MainMenu::kPanelNames)
+        EXPECT_FALSE(hud->IsPanelOpen(name)) << name;
+    std::map<std::string, int> pressed;
+    for (const auto& report : statistics->With("push_cashout_click"))
+        ++pressed[report.statisticsObject];
+    EXPECT_EQ(pressed, (std::map<std::string, int>{{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}}));
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iostream>
 #include <map>
-#include <set>
-#include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "economy/CoinCtrl.h"
+#include "platform/clock/DateTime.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/PrefsEncoding.h"
 #include "platform/store/PrefsStore.h"
 #include "support/TempDirectory.h"
 
@@ -55,14 +59,16 @@ struct Row {
     const char* reason = nullptr;
 };
 
-const char* const kSideGames = "the side games' screens are not on the board yet";
-const char* const kLuckyDraw = "the lucky-draw screen is not built yet";
+const char* const kSideGames = "the short runs end before the bot gets to play that side game";
+const char* const kLuckyDraw = "the short runs end before the bot's first visit to the lucky draw";
 const char* const kMakerOnly = "only the maker's services on a phone start it";
-// Still open: the bot does not play these yet in the short runs (purchases, the coin offer, the redeem
-// panel's buttons, advert uses of the items).
+// Still open: the bot does not play these yet in the short runs (the board level's rise, a forced prize
+// screen, a task reward, an advert that fails to load).
 const char* const kNotPlayedYet = "the short runs do not play it yet";
 // The prize wheel's field decides it: one short run sends it or not as the wheel falls.
 const char* const kDrawn = "only some fields of the prize wheel pay it";
+// The board slot's result decides it.
+const char* const kSlotDrawn = "only some results of the board slot pay it";
 
 Row R103(std::string code, Field object, Field entrance, Field tab, const char* reason = nullptr) {
     return {"103",
@@ -91,7 +97,7 @@ std::vector<Row> Catalogue() {
         // Start-up and play time.
         R103("push_enter", kNumber, kEmpty, kEmpty),
         R103("push_coins_get", Is("4"), kEmpty, kEmpty),
-        R103("push_online", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_online", kNumber, kEmpty, kEmpty),
         R103("next_time", kEmpty, kEmpty, kEmpty),
         R103("second_day", kEmpty, kEmpty, kEmpty),
         R103("level_nextday", kEmpty, kEmpty, kEmpty),
@@ -102,29 +108,29 @@ std::vector<Row> Catalogue() {
         // Board, main screen and power-ups.
         R103("push_coins_cost", kEmpty, kEmpty, kEmpty),
         R103("push_coins_get", Is("1"), kEmpty, kEmpty),
-        R103("push_coins_get", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_coins_get", Is("3"), kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_coins_reward", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_coins_get", Is("2"), kEmpty, kEmpty),
+        R103("push_coins_get", Is("3"), kEmpty, kEmpty),
+        R103("push_coins_reward", kNumber, kEmpty, kEmpty, kSlotDrawn),
         R103("push_slot", kNumber, kEmpty, Is("1")),
-        R103("push_lv", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_lv", kNumber, kEmpty, kEmpty),
         // The level's rise carries the level as entrance and tab.
         R103("push_lv", kEmpty, kNumber, kNumber, kNotPlayedYet),
         R103("push_shake_click", kEmpty, kEmpty, kEmpty),
         R103("push_wall_click", kEmpty, kEmpty, kEmpty),
         R103("push_shake_buy", Is("1"), kEmpty, kEmpty),
-        R103("push_shake_buy", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_shake_buy", Is("2"), kEmpty, kEmpty),
         R103("push_wall_buy", Is("1"), kEmpty, kEmpty),
-        R103("push_wall_buy", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_shake_get", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_wall_get", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_cashout_open", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_wall_buy", Is("2"), kEmpty, kEmpty),
+        R103("push_shake_get", kEmpty, kEmpty, kEmpty),
+        R103("push_wall_get", kEmpty, kEmpty, kEmpty),
+        R103("push_cashout_open", kEmpty, kEmpty, kEmpty),
         R103("lhj_show", kEmpty, Is("1"), kEmpty, kLuckyDraw),
         R103("lhj_show", kEmpty, Is("2"), kEmpty, kLuckyDraw),
         R103("bonus_show", Is("1"), kEmpty, kEmpty),
         R103("bonus_show", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
         // Side games.
         R103("push_key_get", kNumber, kEmpty, Is("1"), kSideGames),
-        R103("push_key_get", kNumber, kEmpty, Is("2"), kSideGames),
+        R103("push_key_get", kNumber, kEmpty, Is("2")),
         R103("push_key_get", kNumber, kEmpty, Is("3"), kSideGames),
         R103("push_key_get", kNumber, kEmpty, Is("4"), kSideGames),
         R103("push_key_get", kNumber, kEmpty, Is("7"), kSideGames),
@@ -149,15 +155,15 @@ std::vector<Row> Catalogue() {
         R103("IPhone_puzzle", kNumber, kEmpty, kEmpty),
         R103("AirPods_puzzle", kNumber, kEmpty, kEmpty, kDrawn),
         // Money and shop.
-        R103("push_cashout_click", Is("1"), kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_cashout_click", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_cashout_click", Is("3"), kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_cashout_click", Is("4"), kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_shop_buy", kNumber, kEmpty, Is("5"), kNotPlayedYet),
-        R103("item_pay_buy", kNumber, kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_nickels_click", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_nickels_buy", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
-        R103("push_nickels_get", kEmpty, kEmpty, kEmpty, kNotPlayedYet),
+        R103("push_cashout_click", Is("1"), kEmpty, kEmpty),
+        R103("push_cashout_click", Is("2"), kEmpty, kEmpty),
+        R103("push_cashout_click", Is("3"), kEmpty, kEmpty),
+        R103("push_cashout_click", Is("4"), kEmpty, kEmpty),
+        R103("push_shop_buy", kNumber, kEmpty, Is("5")),
+        R103("item_pay_buy", kNumber, kEmpty, kEmpty),
+        R103("push_nickels_click", kEmpty, kEmpty, kEmpty),
+        R103("push_nickels_buy", kEmpty, kEmpty, kEmpty),
+        R103("push_nickels_get", kEmpty, kEmpty, kEmpty),
         // Adverts.
         R105("ad_requst", kEmpty),
         R105("ad_requst_re", Is("1")),
@@ -165,16 +171,16 @@ std::vector<Row> Catalogue() {
         R105("f000", kEmpty),
         R105("a000", kEmpty, "the bot watches adverts to their end and never taps them"),
         // Purchases.
-        R59("j005", "0", kEmpty, kNotPlayedYet),
-        R59("j005", "1", kAny, kNotPlayedYet),
-        R59("p001", "1", kEmpty, kNotPlayedYet),
+        R59("j005", "0", kEmpty),
+        R59("j005", "1", kAny),
+        R59("p001", "1", kEmpty),
         // Attribution.
         Af("next_day"),
         Af("level_3", kNotPlayedYet),
         Af("level_5", kNotPlayedYet),
         Af("tarn_ad_15"),
-        Af("tarn_ad_45", kNotPlayedYet),
-        Af("self_buy", kNotPlayedYet),
+        Af("tarn_ad_45"),
+        Af("self_buy"),
         // The new-user report, for a new and for a returning player.
         {"19", "new", {{"isNewUser", Is("true")}, {"channel", Is("200")}}},
         {"19", "returning", {{"isNewUser", Is("false")}, {"channel", Is("200")}}},
@@ -214,12 +220,20 @@ struct PlayerRun {
     // Later starts on the same save, each with the world's clocks this many hours on (--away-hours): a
     // player back after time away.
     std::vector<double> comeBackHours = {};
+    // Today's free wall is used up, until long after the run.
+    bool freeWallSpent = false;
 };
 
-void WriteSave(const fs::path& dataDir, const Save& save) {
-    if (save.empty()) return;
+void WriteSave(const fs::path& dataDir, const PlayerRun& run) {
+    if (run.save.empty() && !run.freeWallSpent) return;
     ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(dataDir)));
-    for (const auto& [key, value] : save) PrefsStore::SetInt(key, value);
+    for (const auto& [key, value] : run.save)
+        PrefsStore::SetInt(key, value);
+    if (run.freeWallSpent) {
+        const std::string item = std::to_string(CoinCtrl::WALL_ITEM);
+        PrefsEncoding::SetFlag("item_can_free_use_" + item, false);
+        PrefsEncoding::SaveTime("item_next_refresh_time" + item, DateTime::FromParts(2100, 1, 1));
+    }
     PrefsStore::Close();
 }
 
@@ -248,18 +262,29 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
     std::vector<PlayerRun> runs = {
         // A new player who soon runs low on coins and is refilled by the timer.
         {"new", {}, "--seconds 150 --seed 3"},
-        // An ordinary player on the first day, four board levels in, the jackpot next: level 5.
+        // An ordinary player on the first day, four board levels in, the jackpot next: level 5. The purse is
+        // played empty, so the coin offer comes; today's free wall is used, so the wall is an advert's.
         {"ordinary",
-         {{"coin_user_level", 4}, {"lhj_life_play_count", 29}, {"lhj_can_play_count", 1}, {"ad_play_counts", 44}},
-         "--seconds 120 --seed 5"},
+         {{"coin_user_level", 4},
+          {"lhj_life_play_count", 29},
+          {"lhj_can_play_count", 1},
+          {"ad_play_counts", 44},
+          {"cur_coin_amount", 0}},
+         "--seconds 150 --seed 5",
+         nullptr,
+         {},
+         true},
         // A money user, two board levels in with the jackpot next (level 3 and the forced prize screen),
         // fourteen adverts watched so far.
         {"money",
-         {{"coin_user_level", 2}, {"lhj_life_play_count", 29}, {"lhj_can_play_count", 1}, {"ad_play_counts", 14}},
+         {{"coin_user_level", 2},
+          {"lhj_life_play_count", 29},
+          {"lhj_can_play_count", 1},
+          {"ad_play_counts", 14}},
          "--seconds 150 --seed 9",
          "3"},
         // A player who paid once and watched adverts, back the next day (the second-day reports), then
-        // again two days after that.
+        // again two days after that; a payer soon visits the shop.
         {"away",
          {{"coin_user_level", 3}, {"user_has_pay_goods", 1}, {"ad_play_counts", 10}},
          "--seconds 60 --seed 4",
@@ -269,7 +294,7 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
     std::vector<std::future<int>> running;
     for (const PlayerRun& run : runs) {
         const fs::path data = dir.Path() / run.name;
-        WriteSave(data, run.save);
+        WriteSave(data, run);
         running.push_back(std::async(std::launch::async, [run, data] {
             int code = Start(data, run.args, run.userType);
             for (const double hours : run.comeBackHours)
@@ -284,11 +309,14 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
     }
 
     const std::vector<Row> catalogue = Catalogue();
-    std::string neverSent, wrongFields;
+    std::string neverSent, wrongFields, playedNow;
     for (const Row& row : catalogue) {
         const bool sent = std::any_of(lines.begin(), lines.end(), [&row](const json& l) { return RowMatches(row, l); });
         if (!sent && !row.reason) neverSent += "  " + RowName(row) + "\n";
+        if (sent && row.reason == kNotPlayedYet) playedNow += "  " + RowName(row) + "\n";
     }
+    // Not a fault, a note for the catalogue's upkeep: these rows' reason no longer holds.
+    if (!playedNow.empty()) std::cout << "sent although listed as not played yet:\n" << playedNow;
     // A line filed under a catalogue code must match one of that code's rows.
     std::set<std::string> reported;
     for (const json& line : lines) {

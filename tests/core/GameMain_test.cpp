@@ -10,6 +10,7 @@
 #include "core/PropCtrl.h"
 #include "economy/CoinCtrl.h"
 #include "menus/MainMenu.h"
+#include "platform/clock/TrustedClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
@@ -209,20 +210,24 @@ TEST_F(ChannelRecheck, AMoneyUserAtStartNeedsNoRecheck) {
 
 // ---- Reports of a running game --------------------------------------------------------------------
 
+// The stay is game time: a device clock the player moves meanwhile neither stretches nor hides it.
 TEST(GameMainFocus, OnlineTimeIsReportedInWholeMinutesFromAMinuteOn) {
     struct Case {
         double seconds;
-        const char* minutes;  // nullptr: no report
+        const char* minutes;       // nullptr: no report
+        double deviceHours = 0.0;  // the device clock moved by this much during the stay
     };
-    const Case cases[] = {{59.0, nullptr}, {59.9, nullptr}, {60.0, "1"}, {125.0, "2"}, {3600.0, "60"}};
+    const Case cases[] = {{59.0, nullptr}, {59.9, nullptr},  {60.0, "1"},       {125.0, "2"},
+                          {3600.0, "60"},  {90.0, "1", 5.0}, {90.0, "1", -5.0}, {30.0, nullptr, 5.0}};
     CoreTestContext context;
     context.StartGame();
     context.Step();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.seconds);
+        SCOPED_TRACE(testing::Message() << c.seconds << " s, device moved " << c.deviceHours << " h");
         const int before = context.statistics().Count("push_online");
         context.engine().SetFocus(true);
         context.clock().Advance(c.seconds);
+        context.clock().SetDevice(TrustedClock::DeviceNow().AddSeconds(c.deviceHours * 3600.0));
         context.engine().SetFocus(false);
         const auto reports = context.statistics().With("push_online");
         ASSERT_EQ(static_cast<int>(reports.size()) - before, c.minutes ? 1 : 0);
