@@ -47,7 +47,10 @@ bool HaveVirtualDisplay() {
 WindowedRun RunOnVirtualDisplay(const std::string& args, const fs::path& scratch, bool withDisplay = true) {
     const fs::path out = scratch / "stdout.txt";
     const fs::path err = scratch / "stderr.txt";
-    const std::string game = std::string(COINPUSHER_EXE) + " " + args;
+    const fs::path code = scratch / "exit-code.txt";
+    // The game's own exit code, written beside: xvfb-run puts its own in place of it when its clean-up
+    // trips (a busy machine), which says nothing about the game.
+    const std::string game = "sh -c '" + std::string(COINPUSHER_EXE) + " " + args + "; echo $? >" + code.string() + "'";
     WindowedRun run;
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int firstDisplay = 100 + static_cast<int>((getpid() * 7 + attempt * 131) % 800);
@@ -55,9 +58,11 @@ WindowedRun RunOnVirtualDisplay(const std::string& args, const fs::path& scratch
             withDisplay ? "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -n " +
                               std::to_string(firstDisplay) + " -s \"-screen 0 1080x1920x24\" " + game
                         : "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + game;
+        fs::remove(code);
         const int status =
             std::system((command + " >" + out.string() + " 2>" + err.string() + " </dev/null").c_str());
         run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (const std::string written = ReadText(code); !written.empty()) run.exitCode = std::stoi(written);
         run.out = ReadText(out);
         run.err = ReadText(err);
         if (run.err.find("Xvfb failed to start") == std::string::npos) break;
