@@ -92,34 +92,27 @@ void BoardSummary::WatchMachine() {
     if (machine) mSpinsOfMachine = machine->spinsByResult();
 }
 
+BoardSummary::PieceCounts BoardSummary::CountsOf(const CoinManager& board) {
+    return {board.piecesWon, board.piecesLost, board.piecesRescued};
+}
+
 void BoardSummary::WatchBoard() {
     const CoinManager* board = CoinManager::sInstance;
     const int id = board ? board->instanceId() : 0;
     if (id != mCountingBoardId) {
-        mPiecesOfGoneBoards.won += mPiecesOfBoard.won;
-        mPiecesOfGoneBoards.lost += mPiecesOfBoard.lost;
-        mPiecesOfGoneBoards.rescued += mPiecesOfBoard.rescued;
+        mPiecesOfGoneBoards += mPiecesOfBoard;
         mPiecesOfBoard = {};
         mCountingBoardId = id;
     }
-    if (board) mPiecesOfBoard = {board->piecesWon, board->piecesLost, board->piecesRescued};
+    if (board) mPiecesOfBoard = CountsOf(*board);
 }
 
 BoardSummary::PieceCounts BoardSummary::PiecesSoFar() const {
     PieceCounts total = mPiecesOfGoneBoards;
-    PieceCounts current = mPiecesOfBoard;
     // The board may have counted more since the last frame, or be a new one not seen yet.
-    if (const CoinManager* board = CoinManager::sInstance) {
-        if (board->instanceId() != mCountingBoardId) {
-            total.won += current.won;
-            total.lost += current.lost;
-            total.rescued += current.rescued;
-        }
-        current = {board->piecesWon, board->piecesLost, board->piecesRescued};
-    }
-    total.won += current.won;
-    total.lost += current.lost;
-    total.rescued += current.rescued;
+    const CoinManager* board = CoinManager::sInstance;
+    if (!board || board->instanceId() != mCountingBoardId) total += mPiecesOfBoard;
+    if (board) total += CountsOf(*board);
     return total;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CoinCtrl;
+class CoinManager;
 class Transform;
 
 // Watches the board after every frame of a run and adds what it saw to the run's summary line: the
@@ -111,7 +112,14 @@ private:
         int won = 0;
         int lost = 0;
         int rescued = 0;
+        PieceCounts& operator+=(const PieceCounts& other) {
+            won += other.won;
+            lost += other.lost;
+            rescued += other.rescued;
+            return *this;
+        }
     };
+    static PieceCounts CountsOf(const CoinManager& board);
     PieceCounts PiecesSoFar() const;
     PieceCounts mPiecesOfGoneBoards;
     PieceCounts mPiecesOfBoard;
