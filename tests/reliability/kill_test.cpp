@@ -94,6 +94,31 @@ std::optional<Snapshot> ReadStore(const fs::path& file, std::string& error) {
     return snapshot;
 }
 
+// What the disk holds as committed at this moment, read from a copy of the file and its log. A reader
+// beside a stopped game can miss a commit whose log frames are written but whose shared index is not
+// updated yet; the copy has no index, so opening it recovers every whole commit from the log.
+std::optional<Snapshot> ReadCommitted(const fs::path& file, const fs::path& scratch, std::string& error) {
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    const fs::path copy = scratch / file.filename();
+    std::error_code failed;
+    fs::copy_file(file, copy, failed);
+    const fs::path log = fs::path(file.string() + "-wal");
+    if (!failed && fs::exists(log)) fs::copy_file(log, fs::path(copy.string() + "-wal"), failed);
+    if (failed) {
+        error = "cannot copy the store: " + failed.message();
+        return std::nullopt;
+    }
+    // Recovery writes the index (and the closing checkpoint folds the log in): our copy, so a writer.
+    sqlite3* db = nullptr;
+    const bool opened = sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                        sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!opened) error = db ? sqlite3_errmsg(db) : "cannot open the copy";
+    sqlite3_close(db);
+    if (!opened) return std::nullopt;
+    return ReadStore(copy, error);
+}
+
 std::string IntegrityCheck(const fs::path& file) {
     sqlite3* db = nullptr;
     std::string result = "cannot open";
@@ -175,7 +200,8 @@ void Worker(const Options& options, int worker, int kills, std::atomic<int>& don
             if (WIFSTOPPED(status) || WIFEXITED(status) || WIFSIGNALED(status)) break;
         }
         std::string error;
-        std::optional<Snapshot> committed = fs::exists(store) ? ReadStore(store, error) : Snapshot{};
+        std::optional<Snapshot> committed =
+            fs::exists(store) ? ReadCommitted(store, dir / "committed", error) : Snapshot{};
         kill(game, SIGKILL);
         Wait(game);
         if (!committed) {
