@@ -6,7 +6,10 @@
 //      light and round everything in depth (a shadow falls on what lies beyond its caster), one draw per
 //      casting mesh (batches of one mesh lie side by side), coins as plain low prisms;
 //   2. the lit pass: one instanced draw per batch (mesh and texture; the rest of the material travels
-//      per piece), solid ones with depth writes, then see-through ones blended over them.
+//      per piece), solid ones with depth writes, then see-through ones blended over them. Solid
+//      pieces go nearest first, batches by their nearest piece and pieces within a batch too: with a
+//      software rasteriser lighting is most of a frame, and the depth test then drops the pixels of
+//      pieces hidden under others before they are lit.
 // So a board costs a draw per mesh and texture plus one per casting mesh whatever the number of pieces,
 // and a kind's mesh is made once, the first time it is drawn.
 #include "platform/render/BoardPass.h"
@@ -87,22 +90,44 @@ const BoardPass::Meshes& BoardPass::MeshFor(const MeshKey& key) {
     return found->second;
 }
 
-void BoardPass::UploadInstances(const std::vector<RenderBatch>& batches) {
-    mOffsets.clear();
-    std::size_t total = 0;
-    for (const RenderBatch& batch : batches) {
-        mOffsets.push_back(total);
-        total += batch.instances.size() * sizeof(InstanceData);
+void BoardPass::UploadInstances(const View& view, const std::vector<RenderBatch>& batches) {
+    const Vector3 eye = view.cameraPosition;
+    const auto distance = [eye](const InstanceData& piece) {
+        const float dx = piece.modelRows[3] - eye.x, dy = piece.modelRows[7] - eye.y,
+                    dz = piece.modelRows[11] - eye.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    mStaging.clear();
+    mRuns.clear();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const RenderBatch& batch = batches[i];
+        Run run{i, mStaging.size(), batch.instances.size(), 0.0f};
+        mStaging.insert(mStaging.end(), batch.instances.begin(), batch.instances.end());
+        if (!batch.key.transparent) {
+            const auto begin = mStaging.begin() + static_cast<std::ptrdiff_t>(run.first);
+            std::sort(begin, mStaging.end(), [&distance](const InstanceData& a, const InstanceData& b) {
+                return distance(a) < distance(b);
+            });
+            run.nearest = distance(*begin);
+        }
+        mRuns.push_back(run);
     }
+    mLitOrder.clear();
+    for (std::size_t i = 0; i < mRuns.size(); ++i)
+        mLitOrder.push_back(i);
+    std::stable_sort(mLitOrder.begin(), mLitOrder.end(), [this, &batches](std::size_t a, std::size_t b) {
+        const bool seeThroughA = batches[mRuns[a].batch].key.transparent;
+        const bool seeThroughB = batches[mRuns[b].batch].key.transparent;
+        if (seeThroughA != seeThroughB) return seeThroughB;
+        return !seeThroughA && mRuns[a].nearest < mRuns[b].nearest;
+    });
+
+    const std::size_t bytes = mStaging.size() * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
     // A fresh store each frame, so the driver never waits for last frame's draws.
-    mInstanceCapacity = std::max(total, mInstanceCapacity);
+    mInstanceCapacity = std::max(bytes, mInstanceCapacity);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr, GL_STREAM_DRAW);
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(mOffsets[i]),
-                        static_cast<GLsizeiptr>(batches[i].instances.size() * sizeof(InstanceData)),
-                        batches[i].instances.data());
-    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mStaging.data());
 }
 
 Matrix4x4 BoardPass::FitShadow(const View& view, const std::vector<RenderBatch>& batches,
@@ -132,7 +157,7 @@ Matrix4x4 BoardPass::FitShadow(const View& view, const std::vector<RenderBatch>&
 void BoardPass::Draw(const View& view, const std::vector<RenderBatch>& batches, int viewportWidth,
                      int viewportHeight, RenderStats& stats) {
     if (!valid() || batches.empty()) return;
-    UploadInstances(batches);
+    UploadInstances(view, batches);
 
     float texelWorld = 0.0f;
     const bool shadowsOn = view.shadows && view.shadowStrength > 0.0f && mShadowMap && mShadowMap->valid();
@@ -163,22 +188,22 @@ void BoardPass::DrawShadows(const std::vector<RenderBatch>& batches, const Matri
     glPolygonOffset(1.5f, 3.0f);
     // The depth pass reads no material: casters of one mesh that lie side by side in the instance
     // buffer (the batcher puts them so) go in one draw whatever their textures.
-    for (std::size_t i = 0; i < batches.size();) {
-        const RenderBatch& batch = batches[i];
-        if (!batch.key.castShadows || batch.key.transparent) {
+    for (std::size_t i = 0; i < mRuns.size();) {
+        const BatchKey& key = batches[mRuns[i].batch].key;
+        if (!key.castShadows || key.transparent) {
             ++i;
             continue;
         }
-        std::size_t count = batch.instances.size();
+        std::size_t count = mRuns[i].count;
         std::size_t next = i + 1;
-        for (; next < batches.size(); ++next) {
-            const BatchKey& key = batches[next].key;
-            if (!key.castShadows || key.transparent || !(key.mesh == batch.key.mesh)) break;
-            count += batches[next].instances.size();
+        for (; next < mRuns.size(); ++next) {
+            const BatchKey& nextKey = batches[mRuns[next].batch].key;
+            if (!nextKey.castShadows || nextKey.transparent || !(nextKey.mesh == key.mesh)) break;
+            count += mRuns[next].count;
         }
-        const Meshes& meshes = MeshFor(batch.key.mesh);
+        const Meshes& meshes = MeshFor(key.mesh);
         const GlMesh& mesh = meshes.shadow ? *meshes.shadow : *meshes.lit;
-        mesh.BindInstances(mInstanceBuffer, mOffsets[i]);
+        mesh.BindInstances(mInstanceBuffer, mRuns[i].first * sizeof(InstanceData));
         mesh.DrawInstanced(static_cast<GLsizei>(count));
         ++stats.shadowDrawCalls;
         i = next;
@@ -214,9 +239,9 @@ void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batche
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        const RenderBatch& batch = batches[i];
-        const BatchKey& key = batch.key;
+    for (const std::size_t index : mLitOrder) {
+        const Run& run = mRuns[index];
+        const BatchKey& key = batches[run.batch].key;
         if (key.transparent) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -227,10 +252,10 @@ void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batche
         }
         glBindTexture(GL_TEXTURE_2D, mTextures.Get(key.texture).id());
         const GlMesh& mesh = *MeshFor(key.mesh).lit;
-        mesh.BindInstances(mInstanceBuffer, mOffsets[i]);
-        mesh.DrawInstanced(static_cast<GLsizei>(batch.instances.size()));
+        mesh.BindInstances(mInstanceBuffer, run.first * sizeof(InstanceData));
+        mesh.DrawInstanced(static_cast<GLsizei>(run.count));
         ++stats.boardDrawCalls;
-        stats.triangles += static_cast<std::size_t>(mesh.indexCount() / 3) * batch.instances.size();
+        stats.triangles += static_cast<std::size_t>(mesh.indexCount() / 3) * run.count;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

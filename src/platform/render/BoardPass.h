@@ -19,8 +19,9 @@
 #include "platform/render/TextureCache.h"
 
 // Draws the board's batches in 3D: the sun's shadow map first, then every batch lit, one instanced
-// draw each (solid ones, then see-through ones blended). Meshes are generated and uploaded the first
-// time a key is seen and kept; coins cast their shadow with a plain low prism, a fraction of the work.
+// draw each (solid ones nearest first, then see-through ones blended). Meshes are generated and
+// uploaded the first time a key is seen and kept; coins cast their shadow with a plain low prism, a
+// fraction of the work.
 class BoardPass {
 public:
     struct View {
@@ -59,8 +60,18 @@ private:
         std::unique_ptr<GlMesh> shadow;  // the lit one when the kind has no lighter caster
     };
 
+    // One instanced draw: a batch's pieces, a run of the uploaded buffer.
+    struct Run {
+        std::size_t batch = 0;
+        std::size_t first = 0;
+        std::size_t count = 0;
+        float nearest = 0.0f;  // squared distance from the eye to the batch's nearest piece
+    };
+
     const Meshes& MeshFor(const MeshKey& key);
-    void UploadInstances(const std::vector<RenderBatch>& batches);
+    // Solid batches' pieces go nearest first, so the depth test spares the lighting of what lies
+    // behind them; see-through ones keep their order.
+    void UploadInstances(const View& view, const std::vector<RenderBatch>& batches);
     // Fits the light's box round the shadow casters (and, in depth, everything they may fall on).
     Matrix4x4 FitShadow(const View& view, const std::vector<RenderBatch>& batches, float& texelWorld) const;
     void DrawShadows(const std::vector<RenderBatch>& batches, const Matrix4x4& lightViewProjection,
@@ -76,5 +87,7 @@ private:
     std::unordered_map<MeshKey, Meshes, MeshKeyHash> mMeshes;
     GLuint mInstanceBuffer = 0;
     std::size_t mInstanceCapacity = 0;
-    std::vector<std::size_t> mOffsets;
+    std::vector<InstanceData> mStaging;
+    std::vector<Run> mRuns;
+    std::vector<std::size_t> mLitOrder;  // into mRuns
 };
