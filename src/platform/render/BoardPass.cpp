@@ -6,17 +6,20 @@
 //      light and round everything in depth (a shadow falls on what lies beyond its caster), one draw per
 //      casting mesh (batches of one mesh lie side by side), coins as plain low prisms;
 //   2. the lit pass: one instanced draw per batch (mesh and texture; the rest of the material travels
-//      per piece), solid ones with depth writes, then see-through ones blended over them. Solid
+//      per piece), solid ones with depth writes, then see-through ones blended over them. Solid coins
+//      of one shape take their faces from one texture array (the layer travels per piece), so every
+//      coin kind on the board shares a single draw. Solid
 //      pieces go nearest first, batches by their nearest piece and pieces within a batch too: with a
 //      software rasteriser lighting is most of a frame, and the depth test then drops the pixels of
 //      pieces hidden under others before they are lit.
-// So a board costs a draw per mesh and texture plus one per casting mesh whatever the number of pieces,
-// and a kind's mesh is made once, the first time it is drawn.
+// So a board costs a draw per coin shape, per other mesh and texture, and one per casting mesh whatever
+// the number of pieces, and a kind's mesh is made once, the first time it is drawn.
 #include "platform/render/BoardPass.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Debug.h"
@@ -26,8 +29,8 @@
 
 namespace {
 
-std::string Source(const char* a, const char* b = "") {
-    return std::string("#version 300 es\n") + a + b;
+std::string Source(const char* a, const char* b = "", const char* defines = "") {
+    return std::string("#version 300 es\n") + defines + a + b;
 }
 
 Vector3 Linear(Color c) {
@@ -57,6 +60,8 @@ void Extend(const Matrix4x4& lightView, Vector3 lo, Vector3 hi, Vector3& outMin,
 BoardPass::BoardPass()
     : mLit(Source(BoardShaders::kInstanceInputs, BoardShaders::kLitVertex).c_str(),
            Source(BoardShaders::kLitFragment).c_str()),
+      mLitFaces(Source(BoardShaders::kInstanceInputs, BoardShaders::kLitVertex).c_str(),
+                Source(BoardShaders::kLitFragment, "", "#define COIN_FACES\n").c_str()),
       mDepth(Source(BoardShaders::kInstanceInputs, BoardShaders::kDepthVertex).c_str(),
              Source(BoardShaders::kDepthFragment).c_str()) {
     if (!valid()) {
@@ -72,7 +77,8 @@ BoardPass::~BoardPass() {
 }
 
 std::size_t BoardPass::gpuBytes() const {
-    std::size_t bytes = mTextures.gpuBytes() + (mShadowMap ? mShadowMap->gpuBytes() : 0) + mInstanceCapacity;
+    std::size_t bytes = mTextures.gpuBytes() + mFaces.gpuBytes() + (mShadowMap ? mShadowMap->gpuBytes() : 0) +
+                        mInstanceCapacity;
     for (const auto& [key, meshes] : mMeshes)
         bytes += meshes.bytes();
     return bytes;
@@ -101,16 +107,32 @@ void BoardPass::UploadInstances(const View& view, const std::vector<RenderBatch>
     mRuns.clear();
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const RenderBatch& batch = batches[i];
-        Run run{i, mStaging.size(), batch.instances.size(), 0.0f};
+        const BatchKey& key = batch.key;
+        // Solid coins of every face in the array share a draw; the batcher puts batches of one mesh
+        // side by side.
+        std::optional<int> layer;
+        if (key.mesh.kind == MeshKind::Coin && !key.transparent) layer = mFaces.Layer(key.texture);
+        const bool joins = layer && !mRuns.empty() && mRuns.back().faces &&
+                           batches[mRuns.back().batch].key.mesh == key.mesh &&
+                           batches[mRuns.back().batch].key.castShadows == key.castShadows;
+        if (!joins) mRuns.push_back({i, mStaging.size(), 0, 0.0f, layer.has_value()});
+        Run& run = mRuns.back();
+        const std::size_t start = mStaging.size();
         mStaging.insert(mStaging.end(), batch.instances.begin(), batch.instances.end());
-        if (!batch.key.transparent) {
-            const auto begin = mStaging.begin() + static_cast<std::ptrdiff_t>(run.first);
-            std::sort(begin, mStaging.end(), [&distance](const InstanceData& a, const InstanceData& b) {
-                return distance(a) < distance(b);
-            });
-            run.nearest = distance(*begin);
+        run.count += batch.instances.size();
+        if (layer) {
+            for (std::size_t k = start; k < mStaging.size(); ++k)
+                mStaging[k].emissive[3] += 2.0f * static_cast<float>(*layer);
         }
-        mRuns.push_back(run);
+    }
+    for (Run& run : mRuns) {
+        if (batches[run.batch].key.transparent) continue;
+        const auto begin = mStaging.begin() + static_cast<std::ptrdiff_t>(run.first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(run.count);
+        std::sort(begin, end, [&distance](const InstanceData& a, const InstanceData& b) {
+            return distance(a) < distance(b);
+        });
+        run.nearest = distance(*begin);
     }
     mLitOrder.clear();
     for (std::size_t i = 0; i < mRuns.size(); ++i)
@@ -211,34 +233,42 @@ void BoardPass::DrawShadows(const std::vector<RenderBatch>& batches, const Matri
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void BoardPass::SetFrameUniforms(const GlProgram& program, const View& view,
+                                 const Matrix4x4& lightViewProjection, float shadowTexelWorld,
+                                 bool shadowsOn) const {
+    program.Use();
+    SetMatrix(program.Uniform("uViewProjection"), view.viewProjection);
+    SetMatrix(program.Uniform("uLightViewProjection"), lightViewProjection);
+    glUniform1f(program.Uniform("uShadowNormalOffset"), shadowTexelWorld * 1.5f);
+    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
+    SetVector(program.Uniform("uToLight"), view.toLight.Normalized());
+    SetVector(program.Uniform("uLightColor"), Linear(view.lightColor));
+    SetVector(program.Uniform("uAmbient"), Linear(view.ambient));
+    SetVector(program.Uniform("uCameraPosition"), view.cameraPosition);
+    SetVector(program.Uniform("uFogColor"), Linear(view.clearColor));
+    glUniform2f(program.Uniform("uFogRange"), view.farPlane * 0.35f, view.farPlane);
+    glUniform1i(program.Uniform("uTexture"), 0);
+    glUniform1i(program.Uniform("uShadowMap"), 1);
+    // Each piece says itself whether shadows fall on it.
+    glUniform1f(program.Uniform("uShadowStrength"), shadowsOn ? view.shadowStrength : 0.0f);
+}
+
 void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batches,
                         const Matrix4x4& lightViewProjection, float shadowTexelWorld, bool shadowsOn,
                         RenderStats& stats) {
-    mLit.Use();
-    SetMatrix(mLit.Uniform("uViewProjection"), view.viewProjection);
-    SetMatrix(mLit.Uniform("uLightViewProjection"), lightViewProjection);
-    glUniform1f(mLit.Uniform("uShadowNormalOffset"), shadowTexelWorld * 1.5f);
-    glUniform1f(mLit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
-    SetVector(mLit.Uniform("uToLight"), view.toLight.Normalized());
-    SetVector(mLit.Uniform("uLightColor"), Linear(view.lightColor));
-    SetVector(mLit.Uniform("uAmbient"), Linear(view.ambient));
-    SetVector(mLit.Uniform("uCameraPosition"), view.cameraPosition);
-    SetVector(mLit.Uniform("uFogColor"), Linear(view.clearColor));
-    glUniform2f(mLit.Uniform("uFogRange"), view.farPlane * 0.35f, view.farPlane);
-    glUniform1i(mLit.Uniform("uTexture"), 0);
-    glUniform1i(mLit.Uniform("uShadowMap"), 1);
+    SetFrameUniforms(mLitFaces, view, lightViewProjection, shadowTexelWorld, shadowsOn);
+    SetFrameUniforms(mLit, view, lightViewProjection, shadowTexelWorld, shadowsOn);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, mShadowMap ? mShadowMap->depthTexture() : 0);
     glActiveTexture(GL_TEXTURE0);
-
-    // Each piece says itself whether shadows fall on it.
-    glUniform1f(mLit.Uniform("uShadowStrength"), shadowsOn ? view.shadowStrength : 0.0f);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, mFaces.id());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
+    const GlProgram* current = &mLit;
     for (const std::size_t index : mLitOrder) {
         const Run& run = mRuns[index];
         const BatchKey& key = batches[run.batch].key;
@@ -250,7 +280,12 @@ void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batche
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        glBindTexture(GL_TEXTURE_2D, mTextures.Get(key.texture).id());
+        const GlProgram* program = run.faces ? &mLitFaces : &mLit;
+        if (program != current) {
+            program->Use();
+            current = program;
+        }
+        if (!run.faces) glBindTexture(GL_TEXTURE_2D, mTextures.Get(key.texture).id());
         const GlMesh& mesh = *MeshFor(key.mesh).lit;
         mesh.BindInstances(mInstanceBuffer, run.first * sizeof(InstanceData));
         mesh.DrawInstanced(static_cast<GLsizei>(run.count));

@@ -10,6 +10,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Vector3.h"
+#include "platform/render/CoinFaceArray.h"
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshKey.h"
@@ -44,8 +45,8 @@ public:
     BoardPass& operator=(const BoardPass&) = delete;
 
     // False when the shaders did not build (error() says why); Draw then does nothing.
-    bool valid() const { return mLit.valid() && mDepth.valid(); }
-    std::string error() const { return mLit.error() + mDepth.error(); }
+    bool valid() const { return mLit.valid() && mLitFaces.valid() && mDepth.valid(); }
+    std::string error() const { return mLit.error() + mLitFaces.error() + mDepth.error(); }
     // Textures, shadow map, meshes and the instance buffer.
     std::size_t gpuBytes() const;
 
@@ -60,12 +61,14 @@ private:
         std::unique_ptr<GlMesh> shadow;  // the lit one when the kind has no lighter caster
     };
 
-    // One instanced draw: a batch's pieces, a run of the uploaded buffer.
+    // One instanced draw, a run of the uploaded buffer: a batch's pieces, or the solid coins of one
+    // shape whatever their faces (batch is then the first of theirs).
     struct Run {
         std::size_t batch = 0;
         std::size_t first = 0;
         std::size_t count = 0;
-        float nearest = 0.0f;  // squared distance from the eye to the batch's nearest piece
+        float nearest = 0.0f;  // squared distance from the eye to the run's nearest piece
+        bool faces = false;    // pictures from the coin-face array
     };
 
     const Meshes& MeshFor(const MeshKey& key);
@@ -76,14 +79,18 @@ private:
     Matrix4x4 FitShadow(const View& view, const std::vector<RenderBatch>& batches, float& texelWorld) const;
     void DrawShadows(const std::vector<RenderBatch>& batches, const Matrix4x4& lightViewProjection,
                      RenderStats& stats);
+    void SetFrameUniforms(const GlProgram& program, const View& view, const Matrix4x4& lightViewProjection,
+                          float shadowTexelWorld, bool shadowsOn) const;
     void DrawLit(const View& view, const std::vector<RenderBatch>& batches,
                  const Matrix4x4& lightViewProjection, float shadowTexelWorld, bool shadowsOn,
                  RenderStats& stats);
 
     GlProgram mLit;
+    GlProgram mLitFaces;
     GlProgram mDepth;
     std::unique_ptr<ShadowMap> mShadowMap;
     TextureCache mTextures;
+    CoinFaceArray mFaces;
     std::unordered_map<MeshKey, Meshes, MeshKeyHash> mMeshes;
     GLuint mInstanceBuffer = 0;
     std::size_t mInstanceCapacity = 0;
