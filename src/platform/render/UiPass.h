@@ -27,6 +27,8 @@ public:
 
     void SetSource(UiDrawSource* source) { mSource = source; }
     bool valid() const { return mPrograms.back()->valid(); }
+    // Screen pixels per widget unit, so sprites are kept no larger than they are shown.
+    void SetSpriteScale(float pixelsPerUnit) { mSprites.SetScreenScale(pixelsPerUnit); }
     void Draw(int viewportWidth, int viewportHeight, RenderStats& stats);
     // Atlas pages and the vertex buffers.
     std::size_t gpuBytes() const;
@@ -34,6 +36,9 @@ public:
 private:
     UiAtlasRegion White() override { return mSprites.White(); }
     UiAtlasRegion Sprite(const std::string& name) override { return mSprites.Find(name); }
+    UiAtlasRegion SharperSprite(const std::string& name, float shown) override {
+        return mSprites.FindSharper(name, shown);
+    }
     std::optional<UiGlyphRegion> Glyph(int fontId, std::uint32_t glyphIndex, int pixelSize) override;
     void Upload();
 
