@@ -1,5 +1,6 @@
 #include "app/WindowedDriver.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -80,6 +84,13 @@ double DriverLibraryMegabytes() {
         }
     }
     return kilobytes / 1024.0;
+}
+
+// Hands memory the game has freed back to the system (the allocator keeps it otherwise).
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // Keeps the platform's text entry (the on-screen keyboard on a phone) on only while a field has focus.
@@ -202,6 +213,9 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
         return RunHeadless(options, out);
     }
     Debug::Log("drawing with " + window.rendererName());
+    // Every program is built: the driver may let go of its shader compiler's tables.
+    glReleaseShaderCompiler();
+    ReturnFreeMemory();
 
     GameApp app(AppOptions(options));
     if (!app.Boot()) {
@@ -240,6 +254,7 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
     BoardSummary board;
     board.WatchReports(app.dataDir() / "analytics.jsonl");
     bool shotFailed = false;
+    std::string shownScene;
 
     while (state.running) {
         if (frameLimit >= 0 && run.frames >= frameLimit) break;
@@ -254,6 +269,11 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
         last = frameStart;
         rendererMs = 0.0;
         app.Step(run.frames == 0 ? static_cast<float>(kFrameSeconds) : dt);
+        // What loading a screen parsed and decoded is freed once it is built; the system gets it back.
+        if (SceneManager::GetActiveScene().name != shownScene) {
+            shownScene = SceneManager::GetActiveScene().name;
+            ReturnFreeMemory();
+        }
         ++run.frames;
         opener.AfterFrame(run.frames);
         if (run.frames == kStartFrames) run.gameMegabytesAtStart = ResidentMegabytes() - DriverLibraryMegabytes();
