@@ -69,6 +69,18 @@ btScalar Separation(const Round& coin, const btVector3& center, const btVector3&
     return btFabs((coin.center - center).dot(axis)) - half - Reach(coin, axis);
 }
 
+// Whether two coins lie further apart along the line between their centres than `breaking`: then no
+// point of theirs can be near enough to touch. Most pairs the broad phase hands over in a deep pile are
+// coins whose boxes overlap at a corner, and Bullet's convex test would spend a third of the contact
+// work telling them apart.
+bool ApartAlongCentres(const Round& first, const Round& second, btScalar breaking) {
+    const btVector3 line = first.center - second.center;
+    const btScalar length = line.length();
+    if (length <= SIMD_EPSILON) return false;
+    const btVector3 dir = line / length;
+    return length - Reach(first, dir) - Reach(second, dir) > breaking;
+}
+
 Base RoundFace(const Round& coin, const Round& other) {
     Base base;
     base.normal = (coin.center - other.center).dot(other.axis) >= 0 ? other.axis : -other.axis;
@@ -319,6 +331,10 @@ void FlatContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
     if (IsRound(*body0) && IsRound(*body1)) {
         const Round first = ReadRound(*body0);
         const Round second = ReadRound(*body1);
+        if (ApartAlongCentres(first, second, breaking)) {
+            if (mOwnManifold) result->refreshContactPoints();
+            return;
+        }
         // The face they meet on is the one along whose normal they overlap least.
         coinFirst = Separation(first, second.center, second.axis, second.half) >=
                     Separation(second, first.center, first.axis, first.half);

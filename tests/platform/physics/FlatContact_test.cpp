@@ -246,4 +246,37 @@ TEST_F(FlatContactTest, AHeavyPileDoesNotPressTheBottomCoinsIntoTheTable) {
     EXPECT_LT(world->awakeCount(), 9) << "most of the pile sleeps";
 }
 
+TEST_F(FlatContactTest, CoinsMeetRimToRimWithinReachAndNotFurther) {
+    // Two board coins in the air, the second placed beside the first; one step later they hold contact
+    // points exactly when some part of one lies within a contact's reach (2 cm) of the other.
+    const float half = 0.5f * kCoinHeight;
+    const Quaternion upright = Quaternion::Euler(0.0f, 0.0f, 90.0f);  // its axis along x
+    struct Case {
+        const char* name;
+        Vector3 offset;
+        Quaternion tilt;
+        bool touching;
+    };
+    const Case cases[] = {
+        {"flat side by side, rims 5 mm apart", {2.0f * kCoinRadius + 0.005f, 0.0f, 0.0f}, {}, true},
+        {"flat side by side, rims 5 cm apart", {2.0f * kCoinRadius + 0.05f, 0.0f, 0.0f}, {}, false},
+        {"a layer up, rims 3 mm apart across", {2.0f * kCoinRadius + 0.003f, kCoinHeight, 0.0f}, {}, true},
+        {"a layer up and 5 cm across", {2.0f * kCoinRadius + 0.05f, kCoinHeight, 0.0f}, {}, false},
+        {"upright, its face 5 mm off the rim", {kCoinRadius + half + 0.005f, 0.0f, 0.0f}, upright, true},
+        {"upright, its face 4 cm off the rim", {kCoinRadius + half + 0.04f, 0.0f, 0.0f}, upright, false},
+        {"upright, its rim 5 mm over the face", {0.0f, half + kCoinRadius + 0.005f, 0.0f}, upright, true},
+    };
+    const CoinKind kind{"axis z", 2, 1.0f};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vector3 at{0.0f, 1.0f, 0.0f};
+        GameObject* first = Piece(kind, at);
+        GameObject* second = Piece(kind, at + c.offset, c.tilt);
+        Simulate(kFrame);
+        EXPECT_EQ(PointsBetween(first, second) > 0, c.touching);
+        Object::DestroyImmediate(second);
+        Object::DestroyImmediate(first);
+    }
+}
+
 }  // namespace
