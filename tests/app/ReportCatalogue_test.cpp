@@ -60,7 +60,6 @@ struct Row {
 };
 
 const char* const kSideGames = "the short runs end before the bot gets to play that side game";
-const char* const kLuckyDraw = "the short runs end before the bot's first visit to the lucky draw";
 const char* const kMakerOnly = "only the maker's services on a phone start it";
 // Still open: a row the bot does not play yet in the short runs.
 const char* const kNotPlayedYet = "the short runs do not play it yet";
@@ -123,8 +122,8 @@ std::vector<Row> Catalogue() {
         R103("push_shake_get", kEmpty, kEmpty, kEmpty),
         R103("push_wall_get", kEmpty, kEmpty, kEmpty),
         R103("push_cashout_open", kEmpty, kEmpty, kEmpty),
-        R103("lhj_show", kEmpty, Is("1"), kEmpty, kLuckyDraw),
-        R103("lhj_show", kEmpty, Is("2"), kEmpty, kLuckyDraw),
+        R103("lhj_show", kEmpty, Is("1"), kEmpty),
+        R103("lhj_show", kEmpty, Is("2"), kEmpty),
         R103("bonus_show", Is("1"), kEmpty, kEmpty),
         R103("bonus_show", Is("2"), kEmpty, kEmpty),
         // Side games.
@@ -141,12 +140,12 @@ std::vector<Row> Catalogue() {
         R103("push_egg_play", kEmpty, kEmpty, kEmpty, kSideGames),
         R103("push_egg_ad", kEmpty, kEmpty, kEmpty, kSideGames),
         // Lucky draw and product prizes.
-        R103("ggk_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("ggk_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("zzp_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("zzp_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("lhj_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("lhj_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
+        R103("ggk_play", kEmpty, kEmpty, kEmpty),
+        R103("ggk_video", kEmpty, kEmpty, kEmpty),
+        R103("zzp_play", kEmpty, kEmpty, kEmpty),
+        R103("zzp_video", kEmpty, kEmpty, kEmpty),
+        R103("lhj_play", kEmpty, kEmpty, kEmpty),
+        R103("lhj_video", kEmpty, kEmpty, kEmpty),
         R103("spin", Is("1"), kEmpty, kEmpty),
         R103("spin", Is("2"), kEmpty, kEmpty),
         R103("checkin", kNumber, kEmpty, kEmpty),
@@ -229,19 +228,21 @@ struct PlayerRun {
     // Later starts on the same save, each with the world's clocks this many hours on (--away-hours): a
     // player back after time away.
     std::vector<double> comeBackHours = {};
-    // Today's free wall is used up, until long after the run.
-    bool freeWallSpent = false;
+    // Today's free wall and shake are used up, until long after the run.
+    bool freeItemsSpent = false;
 };
 
 void WriteSave(const fs::path& dataDir, const PlayerRun& run) {
-    if (run.save.empty() && !run.freeWallSpent) return;
+    if (run.save.empty() && !run.freeItemsSpent) return;
     ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(dataDir)));
     for (const auto& [key, value] : run.save)
         PrefsStore::SetInt(key, value);
-    if (run.freeWallSpent) {
-        const std::string item = std::to_string(CoinCtrl::WALL_ITEM);
-        PrefsEncoding::SetFlag("item_can_free_use_" + item, false);
-        PrefsEncoding::SaveTime("item_next_refresh_time" + item, DateTime::FromParts(2100, 1, 1));
+    if (run.freeItemsSpent) {
+        for (const int id : {CoinCtrl::WALL_ITEM, CoinCtrl::SHAKE_ITEM}) {
+            const std::string item = std::to_string(id);
+            PrefsEncoding::SetFlag("item_can_free_use_" + item, false);
+            PrefsEncoding::SaveTime("item_next_refresh_time" + item, DateTime::FromParts(2100, 1, 1));
+        }
     }
     PrefsStore::Close();
 }
@@ -272,7 +273,7 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
         // A new player who soon runs low on coins and is refilled by the timer.
         {"new", {}, "--seconds 150 --seed 3"},
         // An ordinary player on the first day, four board levels in, the jackpot next: level 5. The purse is
-        // played empty, so the coin offer comes; today's free wall is used, so the wall is an advert's.
+        // played empty, so the coin offer comes; today's free wall and shake are used, so both are an advert's.
         {"ordinary",
          {{"coin_user_level", 4},
           {"lhj_life_play_count", OneSpinBeforeTheJackpot(4)},
@@ -293,6 +294,13 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
           {"ad_play_counts", 14}},
          "--seconds 150 --seed 9",
          std::string(kMoneyUser) + " COINPUSHER_AD_FILL_RATE=0.75"},
+        // A money user at level 4 (the lucky draw is open) with an empty purse: the third tap on the dry
+        // board brings the lucky-draw invitation, which is followed; a later visit is from the HUD, where
+        // the day's fourth scratch card is unlocked by an advert.
+        {"dry",
+         {{"coin_new_level", 4}, {"cur_activity_ID1", 1}, {"cur_activity_ID2", 1}, {"cur_coin_amount", 0}},
+         "--seconds 300 --seed 6",
+         kMoneyUser},
         // A money user who paid once and watched adverts, back the next day (the second-day reports and a
         // new day's free prize spin, for which the player opens the prize screen), then again two days
         // after that; a payer soon visits the shop.
