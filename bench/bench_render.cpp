@@ -1,15 +1,21 @@
 // CPU side of a board frame in the renderer: walking the world into instanced batches (what the GPU
 // draws from), with the pieces resting or all moving, and turning a HUD's draw list into triangles.
+// BM_DrawBoard draws that board through the board camera into a 540 x 960 target of whatever GL ES
+// driver the machine has (a software one here), waiting for the pixels: the board pass's whole cost.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/ComponentData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "../tests/platform/render/OffscreenGl.h"
+#include "platform/render/BoardPass.h"
+#include "platform/render/Camera.h"
 #include "platform/render/InstanceBatcher.h"
 #include "platform/render/MeshGenerator.h"
 #include "platform/render/MeshRenderer.h"
@@ -23,14 +29,15 @@ namespace {
 struct Board {
     explicit Board(int pieces) : engine(Engine::Settings{COINPUSHER_SOURCE_DIR "/assets"}) {
         GameObject* root = GameObject::Create("Board");
-        const nlohmann::json furniture[] = {
-            {{"mesh", "box"}, {"size", {3.0, 0.2, 4.6}}, {"texture", "playfield"}},
-            {{"mesh", "box"}, {"size", {0.24, 0.9, 5.2}}, {"color", "#C2182B"}},
-            {{"mesh", "box"}, {"size", {0.24, 0.9, 5.2}}, {"color", "#C2182B"}},
-            {{"mesh", "box"}, {"size", {2.96, 0.4, 1.6}}, {"texture", "playfield"}},
+        // Table, side walls and the pusher behind the pile.
+        const std::pair<nlohmann::json, Vector3> furniture[] = {
+            {{{"mesh", "box"}, {"size", {3.0, 0.2, 4.6}}, {"texture", "tex_table_felt"}}, {0, -0.1f, -0.6f}},
+            {{{"mesh", "box"}, {"size", {0.24, 0.9, 5.2}}, {"color", "#C2182B"}}, {-1.62f, 0.25f, -0.6f}},
+            {{{"mesh", "box"}, {"size", {0.24, 0.9, 5.2}}, {"color", "#C2182B"}}, {1.62f, 0.25f, -0.6f}},
+            {{{"mesh", "box"}, {"size", {2.96, 0.4, 1.6}}, {"texture", "tex_pusher_front"}}, {0, 0.2f, -3.0f}},
         };
-        for (const nlohmann::json& settings : furniture)
-            Add(root, settings, {0, 0, 0});
+        for (const auto& [settings, position] : furniture)
+            Add(root, settings, position);
         const char* faces[3] = {"coin_face_gold", "coin_face_silver", "coin_face_bronze"};
         for (int i = 0; i < pieces; ++i) {
             const nlohmann::json coin{{"mesh", "coin"}, {"radius", 0.15},          {"thickness", 0.05},
@@ -132,6 +139,39 @@ void BM_BatchHud(benchmark::State& state) {
     state.counters["batches"] = static_cast<double>(batcher.batches().size());
 }
 BENCHMARK(BM_BatchHud)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawBoard(benchmark::State& state) {
+    constexpr int kWidth = 540, kHeight = 960;
+    OffscreenGl gl(kWidth, kHeight);
+    if (!gl.ok()) {
+        state.SkipWithError(gl.why().c_str());
+        return;
+    }
+    Board board(static_cast<int>(state.range(0)));
+    // The board camera's height and tilt, looking down the table from its front edge.
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->transform()->SetLocalPosition({0.0f, 4.45f, 3.6f});
+    eye->transform()->SetLocalEulerAngles({43.0f, 180.0f, 0.0f});
+    Camera* camera = eye->AddComponent<Camera>();
+    camera->SetFieldOfView(58.0f);
+    camera->SetClipPlanes(0.1f, 40.0f);
+    BoardPass pass;
+    BoardPass::View view;
+    view.viewProjection = camera->ProjectionMatrix(static_cast<float>(kWidth) / kHeight) * camera->ViewMatrix();
+    view.cameraPosition = eye->transform()->position();
+    view.farPlane = 40.0f;
+    view.toLight = Vector3{0.4f, 0.77f, 0.5f}.Normalized();
+    RenderStats stats;
+    for (auto _ : state) {
+        RenderCollector::Collect(board.engine.world(), board.batcher);
+        gl.Target();
+        stats = {};
+        pass.Draw(view, board.batcher.batches(), kWidth, kHeight, stats);
+        glFinish();
+    }
+    state.counters["draw_calls"] = stats.boardDrawCalls + stats.shadowDrawCalls;
+}
+BENCHMARK(BM_DrawBoard)->Arg(150)->Arg(300)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Made once per coin shape and kept: what the first coin of a new shape costs.
 void BM_GenerateCoinMesh(benchmark::State& state) {

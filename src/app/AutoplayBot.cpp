@@ -255,7 +255,9 @@ void AutoplayBot::BeforeFrame(double now) {
     if (!wallet || wallet->curCoinAmount <= 0) return;
     const std::optional<Vector2> point = PickDropBandPoint();
     if (!point) return;
-    mNextTap = now + NextGap();
+    mNextTap = now + (wallet->curCoinAmount <= kLastCoins
+                          ? Uniform(static_cast<float>(kMinLastTapGap), static_cast<float>(kMaxLastTapGap))
+                          : NextGap());
     Tap(*point);
 }
 

@@ -16,10 +16,10 @@
 class Button;
 class GameObject;
 
-// Plays the board like a person in headless runs: a tap every 0.4-1.5 s (its own seeded draws, so the
-// game's random source sees the same sequence with or without the bot), aimed at a random point of the
-// drop band and sent as a real pointer click at that screen point, so it reaches the tap surface through
-// the camera ray as a finger would. With an empty purse it waits for the free coins.
+// Plays the board like a person in headless runs: a tap every 0.4-1.5 s, the last few coins quicker (its
+// own seeded draws, so the game's random source sees the same sequence with or without the bot), aimed at
+// a random point of the drop band and sent as a real pointer click at that screen point, so it reaches the
+// tap surface through the camera ray as a finger would. With an empty purse it waits for the free coins.
 //
 // Now and then it opens the wall or the shake item from the HUD and uses it the way the panel offers:
 // the free use, an owned use, or the advert use (closing the panel when the item is still active). The
@@ -31,6 +31,10 @@ class AutoplayBot {
 public:
     static constexpr double kMinTapGap = 0.4;
     static constexpr double kMaxTapGap = 1.5;
+    // The last few coins go in a quick run, as a person drops them.
+    static constexpr int kLastCoins = 20;
+    static constexpr double kMinLastTapGap = 0.25;
+    static constexpr double kMaxLastTapGap = 0.5;
     // How long a person looks at a panel before pressing something on it.
     static constexpr double kPanelReadSeconds = 2.0;
     // How often a person thinks of the item buttons.

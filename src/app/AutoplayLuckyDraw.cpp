@@ -119,7 +119,7 @@ bool AutoplayLuckyDraw::OnLuckyDraw(double now) {
         ++mVisits;
         mStep = Step::Scratch;
         mPlays = 0;
-        mAdvertTried = false;
+        mAdvertTries = 0;
         mWheelSeen = mSlotSeen = mCardSeen = 0;
         mNextPress = now + kReadSeconds;
     }
@@ -140,7 +140,7 @@ bool AutoplayLuckyDraw::OnLuckyDraw(double now) {
             if (PlayScratchCards(now)) return true;
             mStep = Step::Wheel;
             mPlays = 0;
-            mAdvertTried = false;
+            mAdvertTries = 0;
             return true;
         case Step::Wheel:
             if (PlayWheel(now)) return true;
@@ -160,16 +160,18 @@ bool AutoplayLuckyDraw::OnLuckyDraw(double now) {
 
 bool AutoplayLuckyDraw::PlayScratchCards(double now) {
     LuckyDrawMenu* menu = LuckyDrawMenu::sInstance;
-    GGKPanel* cards = GGKPanel::sInstance;
-    if (!cards) return false;
+    // The screen may open on another page, whose cards are not built until their page is shown.
     if (menu->selPartIndex != LuckyDrawMenu::kScratchPage) {
         if (Due(now)) Press(ObjectOf(menu->ggkBtn.Get()));
         return true;
     }
+    GGKPanel* cards = GGKPanel::sInstance;
+    if (!cards) return false;
     if (cards->IsUnlockDialogShown()) {
         if (!Due(now)) return true;
-        if (!mAdvertTried) {
-            mAdvertTried = true;
+        // The advert may still be loading (the screen's own one just played): after the notice, again.
+        if (mAdvertTries < kAdvertTries) {
+            ++mAdvertTries;
             Press(ObjectOf(cards->unlockAdBtn.Get()));
             return true;
         }

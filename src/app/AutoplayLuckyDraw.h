@@ -57,7 +57,9 @@ private:
     int mSceneId = 0;
     Step mStep = Step::Scratch;
     int mPlays = 0;
-    bool mAdvertTried = false;
+    // Presses on the card unlock's advert in this visit.
+    static constexpr int kAdvertTries = 3;
+    int mAdvertTries = 0;
     // The rub: held, and how far along its zig-zag it is.
     bool mStrokeDown = false;
     int mStrokeStep = 0;

@@ -147,7 +147,7 @@ bool AutoplayScreens::OnOwnPanel(double now) {
 }
 
 bool AutoplayScreens::OpenNowAndThen(double now) {
-    if (mNextVisit < 0.0) mNextVisit = now + Draw(kMinVisitGap, kMaxVisitGap);
+    if (mNextVisit < 0.0) mNextVisit = now + Draw(kMinFirstVisit, kMaxFirstVisit);
     if (now < mNextVisit) return false;
     MainMenu* hud = MainMenu::sInstance;
     if (!hud || hud->IsShowedPanel() || GameObject::Find(AdOverlay::kObjectName)) return false;

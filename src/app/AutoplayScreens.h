@@ -22,9 +22,12 @@ class MainMenu;
 class AutoplayScreens {
 public:
     static constexpr double kReadSeconds = 2.0;
-    // A new button is tried every minute or so until each has been; then one now and then.
-    static constexpr double kMinVisitGap = 20.0;
-    static constexpr double kMaxVisitGap = 45.0;
+    // The first button is tried after a look at the board, then a new one every quarter minute or so
+    // until each has been; then one now and then.
+    static constexpr double kMinFirstVisit = 20.0;
+    static constexpr double kMaxFirstVisit = 45.0;
+    static constexpr double kMinVisitGap = 10.0;
+    static constexpr double kMaxVisitGap = 25.0;
     static constexpr double kMinRevisitGap = 90.0;
     static constexpr double kMaxRevisitGap = 180.0;
     // The first call comes once the player has been in front for a while (the stay is reported from a

@@ -77,6 +77,11 @@ bool AutoplayShop::HandlePanels(AutoplayBot& bot, double now) {
     }
     if (BuyCoinPanel* offer = OpenPanel<BuyCoinPanel>(*hud, "buyCoinPanel")) {
         if (!bot.ReadyToPress(offer->gameObject(), now)) return true;
+        // Not now: the board is tapped again.
+        if (bot.mPresses == 0 && mOffersToDecline > 0 && bot.Press(offer->closeBtn.Get())) {
+            --mOffersToDecline;
+            return true;
+        }
         if (bot.mPresses >= AutoplayBot::kPressesBeforeClose || !bot.Press(offer->adBtn.Get()))
             bot.Press(offer->closeBtn.Get());
         return true;
@@ -114,12 +119,18 @@ bool AutoplayShop::OpenNowAndThen(AutoplayBot& bot, double now) {
         return bot.Press(hud->bigShopBtn.Get());
     }
     const CoinCtrl* wallet = CoinCtrl::sInstance;
+    // Coins came back: the round of dry taps is over.
+    if (wallet && wallet->curCoinAmount > 0) mDryTapsLeft = mOffersToDecline = 0;
     if (wallet && wallet->curCoinAmount <= 0 && wallet->watchAdAddCoinRemainCount > 0) {
         if (mNextEmptyTap < 0.0) mNextEmptyTap = now + kEmptyPurseTapGap;
         if (now >= mNextEmptyTap) {
-            mNextEmptyTap = -1.0;
+            if (mDryTapsLeft == 0) {
+                mDryTapsLeft = kDryTaps;
+                mOffersToDecline = kDryTaps - 1;
+            }
             if (const std::optional<Vector2> point = bot.PickDropBandPoint()) {
                 Input::Queue(PointerEvent{PointerEvent::Type::Click, *point, 0});
+                if (--mDryTapsLeft == 0) mNextEmptyTap = -1.0;
                 return true;
             }
         }

@@ -1,5 +1,6 @@
 #include "app/WindowedDriver.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -41,6 +45,8 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 // A frame longer than this (a breakpoint, a dragged window) counts as this long.
 constexpr float kLongestFrame = 0.1f;
 constexpr int kMinimizedWaitMs = 100;
+// The first screen is up and drawn after two seconds.
+constexpr long long kStartFrames = 120;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -56,8 +62,9 @@ double ResidentMegabytes() {
     return 0.0;
 }
 
-// Resident memory of the GL driver's own libraries (Mesa's and the LLVM it compiles shaders with), so
-// the game's share can be told from the driver's; 0 where the system does not say.
+// Resident memory of the GL driver's own libraries (Mesa's, the LLVM it compiles shaders with and what
+// only those bring in), so the game's share can be told from the driver's; 0 where the system does not
+// say.
 double DriverLibraryMegabytes() {
     std::ifstream maps("/proc/self/smaps");
     std::string line;
@@ -69,13 +76,21 @@ double DriverLibraryMegabytes() {
         if (std::isxdigit(static_cast<unsigned char>(line.front())) && line.find('-') < line.find(' ')) {
             driver = false;
             for (const char* name : {"libLLVM", "libgallium", "_dri.so", "libGLX_mesa", "libEGL_mesa",
-                                     "libglapi", "libGLESv2", "libEGL.so", "libGLdispatch"})
+                                     "libglapi", "libGLESv2", "libEGL.so", "libGLdispatch", "libz3", "libxml2",
+                                     "libedit", "libicuuc", "libicudata", "libsensors", "libelf"})
                 driver = driver || line.find(name) != std::string::npos;
         } else if (driver && line.rfind("Rss:", 0) == 0) {
             kilobytes += std::stod(line.substr(4));
         }
     }
     return kilobytes / 1024.0;
+}
+
+// Hands memory the game has freed back to the system (the allocator keeps it otherwise).
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 // Keeps the platform's text entry (the on-screen keyboard on a phone) on only while a field has focus.
@@ -148,6 +163,8 @@ struct RunRecord {
     RenderStats render;
     double residentMegabytes = 0.0;
     double driverMegabytes = 0.0;
+    // What the game itself held (resident less the driver's libraries) once the first screen was up.
+    double gameMegabytesAtStart = 0.0;
     // What the bot did on the board, when it played.
     nlohmann::ordered_json board;
 };
@@ -172,6 +189,8 @@ void PrintSummary(const RunRecord& run, std::ostream& out) {
     summary["pieces_drawn"] = run.render.instances;
     summary["resident_mb"] = std::round(run.residentMegabytes * 10.0) / 10.0;
     summary["driver_libraries_mb"] = std::round(run.driverMegabytes * 10.0) / 10.0;
+    summary["game_mb"] = {{"start", std::round(run.gameMegabytesAtStart * 10.0) / 10.0},
+                          {"end", std::round((run.residentMegabytes - run.driverMegabytes) * 10.0) / 10.0}};
     if (!run.board.is_null()) summary.update(run.board);
     out << summary.dump() << std::endl;
 }
@@ -194,6 +213,9 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
         return RunHeadless(options, out);
     }
     Debug::Log("drawing with " + window.rendererName());
+    // Every program is built: the driver may let go of its shader compiler's tables.
+    glReleaseShaderCompiler();
+    ReturnFreeMemory();
 
     GameApp app(AppOptions(options));
     if (!app.Boot()) {
@@ -232,6 +254,7 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
     BoardSummary board;
     board.WatchReports(app.dataDir() / "analytics.jsonl");
     bool shotFailed = false;
+    std::string shownScene;
 
     while (state.running) {
         if (frameLimit >= 0 && run.frames >= frameLimit) break;
@@ -246,8 +269,14 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
         last = frameStart;
         rendererMs = 0.0;
         app.Step(run.frames == 0 ? static_cast<float>(kFrameSeconds) : dt);
+        // What loading a screen parsed and decoded is freed once it is built; the system gets it back.
+        if (SceneManager::GetActiveScene().name != shownScene) {
+            shownScene = SceneManager::GetActiveScene().name;
+            ReturnFreeMemory();
+        }
         ++run.frames;
         opener.AfterFrame(run.frames);
+        if (run.frames == kStartFrames) run.gameMegabytesAtStart = ResidentMegabytes() - DriverLibraryMegabytes();
         board.AfterFrame();
         if (app.StartupFailed()) {
             std::cerr << "coinpusher: cannot start: " << app.StartupError() << '\n';
@@ -281,6 +310,7 @@ int RunWindowed(const CommandLineOptions& options, std::ostream& out) {
     run.render = renderer->stats();
     run.residentMegabytes = ResidentMegabytes();
     run.driverMegabytes = DriverLibraryMegabytes();
+    if (run.frames < kStartFrames) run.gameMegabytesAtStart = run.residentMegabytes - run.driverMegabytes;
     app.Shutdown();
     run.wallSeconds = MillisecondsSince(runStart) / 1000.0;
 

@@ -60,10 +60,8 @@ struct Row {
 };
 
 const char* const kSideGames = "the short runs end before the bot gets to play that side game";
-const char* const kLuckyDraw = "the short runs end before the bot's first visit to the lucky draw";
 const char* const kMakerOnly = "only the maker's services on a phone start it";
-// Still open: the bot does not play these yet in the short runs (the board level's rise, a forced prize
-// screen, a task reward, an advert that fails to load).
+// Still open: a row the bot does not play yet in the short runs.
 const char* const kNotPlayedYet = "the short runs do not play it yet";
 // The prize wheel's field decides it: one short run sends it or not as the wheel falls.
 const char* const kDrawn = "only some fields of the prize wheel pay it";
@@ -114,7 +112,7 @@ std::vector<Row> Catalogue() {
         R103("push_slot", kNumber, kEmpty, Is("1")),
         R103("push_lv", kNumber, kEmpty, kEmpty),
         // The level's rise carries the level as entrance and tab.
-        R103("push_lv", kEmpty, kNumber, kNumber, kNotPlayedYet),
+        R103("push_lv", kEmpty, kNumber, kNumber),
         R103("push_shake_click", kEmpty, kEmpty, kEmpty),
         R103("push_wall_click", kEmpty, kEmpty, kEmpty),
         R103("push_shake_buy", Is("1"), kEmpty, kEmpty),
@@ -124,10 +122,10 @@ std::vector<Row> Catalogue() {
         R103("push_shake_get", kEmpty, kEmpty, kEmpty),
         R103("push_wall_get", kEmpty, kEmpty, kEmpty),
         R103("push_cashout_open", kEmpty, kEmpty, kEmpty),
-        R103("lhj_show", kEmpty, Is("1"), kEmpty, kLuckyDraw),
-        R103("lhj_show", kEmpty, Is("2"), kEmpty, kLuckyDraw),
+        R103("lhj_show", kEmpty, Is("1"), kEmpty),
+        R103("lhj_show", kEmpty, Is("2"), kEmpty),
         R103("bonus_show", Is("1"), kEmpty, kEmpty),
-        R103("bonus_show", Is("2"), kEmpty, kEmpty, kNotPlayedYet),
+        R103("bonus_show", Is("2"), kEmpty, kEmpty),
         // Side games.
         R103("push_key_get", kNumber, kEmpty, Is("1"), kSideGames),
         R103("push_key_get", kNumber, kEmpty, Is("2")),
@@ -142,16 +140,16 @@ std::vector<Row> Catalogue() {
         R103("push_egg_play", kEmpty, kEmpty, kEmpty, kSideGames),
         R103("push_egg_ad", kEmpty, kEmpty, kEmpty, kSideGames),
         // Lucky draw and product prizes.
-        R103("ggk_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("ggk_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("zzp_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("zzp_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("lhj_play", kEmpty, kEmpty, kEmpty, kLuckyDraw),
-        R103("lhj_video", kEmpty, kEmpty, kEmpty, kLuckyDraw),
+        R103("ggk_play", kEmpty, kEmpty, kEmpty),
+        R103("ggk_video", kEmpty, kEmpty, kEmpty),
+        R103("zzp_play", kEmpty, kEmpty, kEmpty),
+        R103("zzp_video", kEmpty, kEmpty, kEmpty),
+        R103("lhj_play", kEmpty, kEmpty, kEmpty),
+        R103("lhj_video", kEmpty, kEmpty, kEmpty),
         R103("spin", Is("1"), kEmpty, kEmpty),
         R103("spin", Is("2"), kEmpty, kEmpty),
         R103("checkin", kNumber, kEmpty, kEmpty),
-        R103("mission", kNumber, kEmpty, kEmpty, kNotPlayedYet),
+        R103("mission", kNumber, kEmpty, kEmpty),
         R103("IPhone_puzzle", kNumber, kEmpty, kEmpty),
         R103("AirPods_puzzle", kNumber, kEmpty, kEmpty, kDrawn),
         // Money and shop.
@@ -167,7 +165,7 @@ std::vector<Row> Catalogue() {
         // Adverts.
         R105("ad_requst", kEmpty),
         R105("ad_requst_re", Is("1")),
-        R105("ad_requst_re", Is("-1"), kNotPlayedYet),
+        R105("ad_requst_re", Is("-1")),
         R105("f000", kEmpty),
         R105("a000", kEmpty, "the bot watches adverts to their end and never taps them"),
         // Purchases.
@@ -176,8 +174,8 @@ std::vector<Row> Catalogue() {
         R59("p001", "1", kEmpty),
         // Attribution.
         Af("next_day"),
-        Af("level_3", kNotPlayedYet),
-        Af("level_5", kNotPlayedYet),
+        Af("level_3"),
+        Af("level_5"),
         Af("tarn_ad_15"),
         Af("tarn_ad_45"),
         Af("self_buy"),
@@ -212,35 +210,49 @@ std::string RowName(const Row& row) {
 // A stored player to start from (the keys as the game keeps them).
 using Save = std::map<std::string, int>;
 
+// The spins a board level allows before its jackpot is forced, less one: with this many made and a
+// chance waiting, the next board spin clears the board and the board level rises.
+int OneSpinBeforeTheJackpot(int boardLevel) {
+    std::ifstream in(fs::path(COINPUSHER_SOURCE_DIR) / "assets" / "JsonFile" / "DazoZeva_LHjReward2.json");
+    const json rows = json::parse(in);
+    const std::size_t row = std::min<std::size_t>(rows.size() - 1, static_cast<std::size_t>(boardLevel - 1));
+    return rows.at(row).at("maxCount").get<int>() - 1;
+}
+
 struct PlayerRun {
     std::string name;
     Save save;
     std::string args;
-    const char* userType = nullptr;
+    // Put before the command: the player's kind, the advert network's fill.
+    std::string env = {};
     // Later starts on the same save, each with the world's clocks this many hours on (--away-hours): a
     // player back after time away.
     std::vector<double> comeBackHours = {};
-    // Today's free wall is used up, until long after the run.
-    bool freeWallSpent = false;
+    // Today's free wall and shake are used up, until long after the run.
+    bool freeItemsSpent = false;
 };
 
 void WriteSave(const fs::path& dataDir, const PlayerRun& run) {
-    if (run.save.empty() && !run.freeWallSpent) return;
+    if (run.save.empty() && !run.freeItemsSpent) return;
     ASSERT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(dataDir)));
     for (const auto& [key, value] : run.save)
         PrefsStore::SetInt(key, value);
-    if (run.freeWallSpent) {
-        const std::string item = std::to_string(CoinCtrl::WALL_ITEM);
-        PrefsEncoding::SetFlag("item_can_free_use_" + item, false);
-        PrefsEncoding::SaveTime("item_next_refresh_time" + item, DateTime::FromParts(2100, 1, 1));
+    if (run.freeItemsSpent) {
+        for (const int id : {CoinCtrl::WALL_ITEM, CoinCtrl::SHAKE_ITEM}) {
+            const std::string item = std::to_string(id);
+            PrefsEncoding::SetFlag("item_can_free_use_" + item, false);
+            PrefsEncoding::SaveTime("item_next_refresh_time" + item, DateTime::FromParts(2100, 1, 1));
+        }
     }
     PrefsStore::Close();
 }
 
-int Start(const fs::path& dataDir, const std::string& args, const char* userType) {
-    std::string command = std::string(COINPUSHER_EXE) + " --headless --autoplay --data-dir " + dataDir.string() +
-                          " " + args + " >>" + dataDir.string() + ".out 2>&1 </dev/null";
-    if (userType) command = std::string("COINPUSHER_ATTRIBUTION_USER_TYPE=") + userType + " " + command;
+constexpr const char* kMoneyUser = "COINPUSHER_ATTRIBUTION_USER_TYPE=3";
+
+int Start(const fs::path& dataDir, const std::string& args, const std::string& env) {
+    const std::string command = env + " " + std::string(COINPUSHER_EXE) +
+                                " --headless --autoplay --data-dir " + dataDir.string() + " " + args + " >>" +
+                                dataDir.string() + ".out 2>&1 </dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -257,38 +269,45 @@ std::vector<json> Reports(const fs::path& dataDir) {
 
 TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
     TempDirectory dir;
-    // "lhj_life_play_count" 29 with a chance waiting: the next board spin is the jackpot, so the board level
-    // rises early in the run.
     std::vector<PlayerRun> runs = {
         // A new player who soon runs low on coins and is refilled by the timer.
         {"new", {}, "--seconds 150 --seed 3"},
         // An ordinary player on the first day, four board levels in, the jackpot next: level 5. The purse is
-        // played empty, so the coin offer comes; today's free wall is used, so the wall is an advert's.
+        // played empty, so the coin offer comes; today's free wall and shake are used, so both are an advert's.
         {"ordinary",
          {{"coin_user_level", 4},
-          {"lhj_life_play_count", 29},
+          {"lhj_life_play_count", OneSpinBeforeTheJackpot(4)},
           {"lhj_can_play_count", 1},
           {"ad_play_counts", 44},
           {"cur_coin_amount", 0}},
          "--seconds 150 --seed 5",
-         nullptr,
+         "",
          {},
          true},
-        // A money user, two board levels in with the jackpot next (level 3 and the forced prize screen),
-        // fourteen adverts watched so far.
+        // A money user, two board levels in with the jackpot next (level 3 and the forced prize screen, where
+        // the level-up's task is taken), fourteen adverts watched so far, on a patchy network: about one
+        // advert in four fails to load and is asked for again.
         {"money",
          {{"coin_user_level", 2},
-          {"lhj_life_play_count", 29},
+          {"lhj_life_play_count", OneSpinBeforeTheJackpot(2)},
           {"lhj_can_play_count", 1},
           {"ad_play_counts", 14}},
          "--seconds 150 --seed 9",
-         "3"},
-        // A player who paid once and watched adverts, back the next day (the second-day reports), then
-        // again two days after that; a payer soon visits the shop.
+         std::string(kMoneyUser) + " COINPUSHER_AD_FILL_RATE=0.75"},
+        // A money user at level 4 (the lucky draw is open) with an empty purse: the third tap on the dry
+        // board brings the lucky-draw invitation, which is followed; a later visit is from the HUD, where
+        // the day's fourth scratch card is unlocked by an advert.
+        {"dry",
+         {{"coin_new_level", 4}, {"cur_activity_ID1", 1}, {"cur_activity_ID2", 1}, {"cur_coin_amount", 0}},
+         "--seconds 300 --seed 6",
+         kMoneyUser},
+        // A money user who paid once and watched adverts, back the next day (the second-day reports and a
+        // new day's free prize spin, for which the player opens the prize screen), then again two days
+        // after that; a payer soon visits the shop.
         {"away",
          {{"coin_user_level", 3}, {"user_has_pay_goods", 1}, {"ad_play_counts", 10}},
          "--seconds 60 --seed 4",
-         nullptr,
+         kMoneyUser,
          {23.0, 71.0}},
     };
     std::vector<std::future<int>> running;
@@ -296,9 +315,10 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
         const fs::path data = dir.Path() / run.name;
         WriteSave(data, run);
         running.push_back(std::async(std::launch::async, [run, data] {
-            int code = Start(data, run.args, run.userType);
+            int code = Start(data, run.args, run.env);
             for (const double hours : run.comeBackHours)
-                if (code == 0) code = Start(data, run.args + " --away-hours " + std::to_string(hours), run.userType);
+                if (code == 0)
+                    code = Start(data, run.args + " --away-hours " + std::to_string(hours), run.env);
             return code;
         }));
     }

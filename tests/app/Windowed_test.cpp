@@ -200,4 +200,9 @@ TEST_F(WindowedTest, TheBotPlaysInTheWindowAndTheRunReportsItsFrames) {
     // The driver's libraries are part of what the process holds, never more.
     EXPECT_GT(summary["driver_libraries_mb"].get<double>(), 0.0);
     EXPECT_LT(summary["driver_libraries_mb"].get<double>(), summary["resident_mb"].get<double>());
+    // The game's own share, once the first screen is up and at the end.
+    for (const char* when : {"start", "end"}) {
+        EXPECT_GT(summary["game_mb"][when].get<double>(), 0.0) << when;
+        EXPECT_LT(summary["game_mb"][when].get<double>(), summary["resident_mb"].get<double>()) << when;
+    }
 }

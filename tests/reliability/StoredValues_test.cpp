@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -99,6 +103,7 @@ const StoredKey kKeys[] = {
     {"today_use_coin_amount", Kind::Int, 323},
     {"today_use_slot_amount", Kind::Int, 30},
     {"coin_type_usestr_0", Kind::Int, 60},
+    {"coin_reward_usestr_5", Kind::Int, 3},
     // levels and the slot machine
     {"coin_user_level", Kind::Int, 2},
     {"coin_new_level", Kind::Int, 9},
@@ -260,9 +265,12 @@ StoreImage ReadStore(const fs::path& dataDir) {
         sqlite3_close(db);
         return image;
     }
+    // A busy file waits instead of cutting the list short, and a read that stops early says why.
+    sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, ival, sval FROM kv", -1, &rows, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(rows) == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, sval FROM kv", -1, &rows, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
             const auto text = [&](int column) {
                 const unsigned char* value = sqlite3_column_text(rows, column);
                 return value ? std::string(reinterpret_cast<const char*>(value),
@@ -272,6 +280,7 @@ StoreImage ReadStore(const fs::path& dataDir) {
             image[text(0)] = (sqlite3_column_int(rows, 1) == 0 ? "int " + text(2) : "text " + text(3));
         }
     }
+    if (rc != SQLITE_DONE) ADD_FAILURE() << "reading " << file << " stopped: " << sqlite3_errmsg(db);
     sqlite3_finalize(rows);
     sqlite3_close(db);
     return image;
@@ -290,12 +299,12 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-// A short headless start of the real game on the data folder.
-GameRun StartGame(const fs::path& dataDir) {
+// A headless run of the real game on the data folder; by default a short start.
+GameRun StartGame(const fs::path& dataDir, const std::string& play = "--frames 20 --seed 5") {
     const fs::path out = dataDir.parent_path() / (dataDir.filename().string() + ".out");
     const fs::path err = dataDir.parent_path() / (dataDir.filename().string() + ".err");
     const std::string command = std::string(COINPUSHER_EXE) +
-                                " --headless --frames 20 --seed 5 --data-dir '" + dataDir.string() + "' >'" +
+                                " --headless " + play + " --data-dir '" + dataDir.string() + "' >'" +
                                 out.string() + "' 2>'" + err.string() + "' </dev/null";
     GameRun run;
     const int status = std::system(command.c_str());
@@ -329,19 +338,43 @@ bool IsTime(const std::string& key) {
     return false;
 }
 
-class StoredValue : public ::testing::TestWithParam<StoredKey> {};
+// An advisory lock on a file, held for the life of the object.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& file) : mFd(open(file.c_str(), O_CREAT | O_RDWR, 0644)) {
+        if (mFd >= 0) flock(mFd, LOCK_EX);
+    }
+    ~FileLock() {
+        if (mFd >= 0) close(mFd);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
 
-void PrintTo(const StoredKey& stored, std::ostream* out) {
-    *out << stored.key;
+private:
+    int mFd;
+};
+
+std::string Stamp(const fs::path& file) {
+    struct stat info {};
+    if (stat(file.c_str(), &info) != 0) return "none";
+    return std::to_string(info.st_mtim.tv_sec) + "." + std::to_string(info.st_mtim.tv_nsec) + "-" +
+           std::to_string(info.st_size);
 }
 
-TEST_P(StoredValue, DamagedValueWarnsAndLosesNothingElse) {
-    const StoredKey& stored = GetParam();
-    const std::string key = stored.key;
-    TempDirectory dir;
+// The store every case starts from, made once and shared by the cases (each its own process): "base"
+// as play leaves it, a first start and then a value under every key of the table the start did not
+// write; "clean", what a start does with that sound store. It belongs to one build of the game and of
+// these tests: a rebuild, or the setup test ctest runs first, makes it anew.
+const fs::path kSharedRoot = fs::path(COINPUSHER_BINARY_DIR) / "stored-values";
 
-    // A store as play leaves it: a first start, then a value under every key the start did not write.
-    const fs::path base = dir.Path() / "base";
+fs::path SharedStoreFolder() {
+    const std::string builds = Stamp(COINPUSHER_EXE) + " " + Stamp("/proc/self/exe");
+    return kSharedRoot / ("store-" + std::to_string(std::hash<std::string>{}(builds)));
+}
+
+void MakeSharedStore(const fs::path& at) {
+    fs::create_directories(at);
+    const fs::path base = at / "base";
     ASSERT_EQ(StartGame(base).exitCode, 0);
     EditStore(base, [] {
         for (const StoredKey& other : kKeys) {
@@ -352,18 +385,49 @@ TEST_P(StoredValue, DamagedValueWarnsAndLosesNothingElse) {
                 PrefsStore::SetString(other.key, std::get<const char*>(other.sound));
         }
     });
-    const StoreImage planted = ReadStore(base);
-    ASSERT_TRUE(planted.count(key)) << key << " is not in the store";
-    const std::string soundValue = planted.at(key).substr(planted.at(key).find(' ') + 1);
-
-    // What a start does with the sound store: the keys it leaves alone must stay so.
-    const fs::path clean = dir.Path() / "clean";
+    const fs::path clean = at / "clean";
     CopyFolder(base, clean);
     const GameRun cleanRun = StartGame(clean);
     ASSERT_EQ(cleanRun.exitCode, 0) << cleanRun.err;
-    ASSERT_EQ(cleanRun.err.find(key), std::string::npos) << "the sound value already warns:\n"
-                                                         << cleanRun.err;
-    const StoreImage afterClean = ReadStore(clean);
+    for (const StoredKey& stored : kKeys)
+        ASSERT_EQ(cleanRun.err.find(stored.key), std::string::npos) << "the sound value already warns:\n"
+                                                                    << cleanRun.err;
+    std::ofstream(at / "done") << "made\n";
+}
+
+// The shared store, made first when it is missing or belongs to another build.
+void UseSharedStore(bool remake, fs::path& folder) {
+    fs::create_directories(kSharedRoot);
+    FileLock lock(kSharedRoot / "lock");
+    folder = SharedStoreFolder();
+    if (!remake && fs::exists(folder / "done")) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(kSharedRoot))
+        if (entry.path().filename() != "lock") fs::remove_all(entry.path());
+    MakeSharedStore(folder);
+}
+
+TEST(StoredValueStore, MakeTheStoreTheCasesShare) {
+    fs::path folder;
+    UseSharedStore(true, folder);
+}
+
+class StoredValue : public ::testing::TestWithParam<StoredKey> {};
+
+void PrintTo(const StoredKey& stored, std::ostream* out) {
+    *out << stored.key;
+}
+
+TEST_P(StoredValue, DamagedValueWarnsAndLosesNothingElse) {
+    const StoredKey& stored = GetParam();
+    const std::string key = stored.key;
+    fs::path shared;
+    ASSERT_NO_FATAL_FAILURE(UseSharedStore(false, shared));
+    const fs::path base = shared / "base";
+    const StoreImage planted = ReadStore(base);
+    ASSERT_TRUE(planted.count(key)) << key << " is not in the store";
+    const std::string soundValue = planted.at(key).substr(planted.at(key).find(' ') + 1);
+    const StoreImage afterClean = ReadStore(shared / "clean");
+    TempDirectory dir;
 
     int round = 0;
     for (const Damage& damage : DamagesOf(stored)) {
@@ -383,6 +447,7 @@ TEST_P(StoredValue, DamagedValueWarnsAndLosesNothingElse) {
         // Every other key the clean start keeps is still there, of its kind; a time may move on, what
         // is not a time keeps its value.
         const StoreImage after = ReadStore(damaged);
+        std::string lost;
         for (const auto& [other, value] : planted) {
             if (other == key || stored.dayTime) continue;
             if (stored.alsoChanges && other.rfind(stored.alsoChanges, 0) == 0) continue;
@@ -392,14 +457,34 @@ TEST_P(StoredValue, DamagedValueWarnsAndLosesNothingElse) {
             const bool same =
                 now != after.end() &&
                 (IsTime(other) ? now->second.substr(0, 4) == value.substr(0, 4) : now->second == value);
-            EXPECT_TRUE(same) << other << " was " << value << ", is "
-                              << (now == after.end() ? "gone" : now->second);
+            if (!same) lost += "\n" + other + " was " + value + ", is " + (now == after.end() ? "gone" : now->second);
         }
+        EXPECT_TRUE(lost.empty()) << lost << "\nthe start said:\n" << run.err;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, StoredValue, ::testing::ValuesIn(kKeys), [](const auto& info) {
     return std::regex_replace(std::string(info.param.key), std::regex("[^A-Za-z0-9]"), "_");
 });
+
+// The key's family: a trailing index stands for every index ("is_lock_fruit_4" for "is_lock_fruit_1"
+// to "is_lock_fruit_36").
+std::string FamilyOf(const std::string& key) {
+    return key.substr(0, key.find_last_not_of("0123456789") + 1);
+}
+
+// A key the game starts storing needs its row above, or its damaged values are never tried.
+TEST(StoredKeys, EveryKeyAPlayedRunStoresHasARow) {
+    std::set<std::string> families;
+    for (const StoredKey& stored : kKeys) families.insert(FamilyOf(stored.key));
+    TempDirectory dir;
+    const fs::path data = dir.Path() / "data";
+    const GameRun run = StartGame(data, "--autoplay --seconds 240 --seed 7");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    std::string missing;
+    for (const auto& [key, value] : ReadStore(data))
+        if (!families.count(FamilyOf(key))) missing += " " + key;
+    EXPECT_TRUE(missing.empty()) << "stored keys with no row in the table:" << missing;
+}
 
 }  // namespace

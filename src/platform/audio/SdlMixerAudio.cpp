@@ -10,7 +10,9 @@
 namespace {
 
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
+// Every sound of the game is mono and none is placed left or right: a mono mix keeps each decoded
+// sound at half the memory of a stereo one, and the system plays it on both speakers.
+constexpr int kOutputChannels = 1;
 // About 23 ms at 44.1 kHz: short enough that a tap and its click feel together.
 constexpr int kBufferFrames = 1024;
 

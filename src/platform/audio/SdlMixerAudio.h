@@ -9,7 +9,7 @@
 
 struct Mix_Chunk;
 
-// The sound card through SDL_mixer: 44.1 kHz stereo out, kMixChannels mixing channels with a volume
+// The sound card through SDL_mixer: 44.1 kHz mono out, kMixChannels mixing channels with a volume
 // each. Closing it halts every channel and frees the samples of clips still held elsewhere, which then
 // play nothing.
 class SdlMixerAudio : public AudioDevice {

@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int kContactPoolSize = 2048;
+
 PhysicsWorld* sCurrent = nullptr;
 
 int PhysicsThreads(const PhysicsSettings& settings) {
@@ -50,6 +52,10 @@ PhysicsWorld::PhysicsWorld(Engine& engine, const PhysicsSettings& settings)
     btDefaultCollisionConstructionInfo configInfo;
     // Bullet's pool holds its own algorithms; ours must fit in its blocks too.
     configInfo.m_customCollisionAlgorithmMaxElementSize = static_cast<int>(sizeof(FlatContactAlgorithm));
+    // Bullet's pools are laid out whole at start; half its default room covers a full board, and a
+    // crowd beyond it gets further contacts from the heap as Bullet needs them.
+    configInfo.m_defaultMaxPersistentManifoldPoolSize = kContactPoolSize;
+    configInfo.m_defaultMaxCollisionAlgorithmPoolSize = kContactPoolSize;
     mConfig = std::make_unique<btDefaultCollisionConfiguration>(configInfo);
     if (mSettings.multipointIterations > 0 && mSettings.multipointBetweenPieces)
         mConfig->setConvexConvexMultipointIterations(mSettings.multipointIterations, 3);

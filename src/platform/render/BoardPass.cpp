@@ -6,14 +6,20 @@
 //      light and round everything in depth (a shadow falls on what lies beyond its caster), one draw per
 //      casting mesh (batches of one mesh lie side by side), coins as plain low prisms;
 //   2. the lit pass: one instanced draw per batch (mesh and texture; the rest of the material travels
-//      per piece), solid ones with depth writes, then see-through ones blended over them.
-// So a board costs a draw per mesh and texture plus one per casting mesh whatever the number of pieces,
-// and a kind's mesh is made once, the first time it is drawn.
+//      per piece), solid ones with depth writes, then see-through ones blended over them. Solid coins
+//      of one shape take their faces from one texture array (the layer travels per piece), so every
+//      coin kind on the board shares a single draw. Solid
+//      pieces go nearest first, batches by their nearest piece and pieces within a batch too: with a
+//      software rasteriser lighting is most of a frame, and the depth test then drops the pixels of
+//      pieces hidden under others before they are lit.
+// So a board costs a draw per coin shape, per other mesh and texture, and one per casting mesh whatever
+// the number of pieces, and a kind's mesh is made once, the first time it is drawn.
 #include "platform/render/BoardPass.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Debug.h"
@@ -23,8 +29,8 @@
 
 namespace {
 
-std::string Source(const char* a, const char* b = "") {
-    return std::string("#version 300 es\n") + a + b;
+std::string Source(const char* a, const char* b = "", const char* defines = "") {
+    return std::string("#version 300 es\n") + defines + a + b;
 }
 
 Vector3 Linear(Color c) {
@@ -54,6 +60,8 @@ void Extend(const Matrix4x4& lightView, Vector3 lo, Vector3 hi, Vector3& outMin,
 BoardPass::BoardPass()
     : mLit(Source(BoardShaders::kInstanceInputs, BoardShaders::kLitVertex).c_str(),
            Source(BoardShaders::kLitFragment).c_str()),
+      mLitFaces(Source(BoardShaders::kInstanceInputs, BoardShaders::kLitVertex).c_str(),
+                Source(BoardShaders::kLitFragment, "", "#define COIN_FACES\n").c_str()),
       mDepth(Source(BoardShaders::kInstanceInputs, BoardShaders::kDepthVertex).c_str(),
              Source(BoardShaders::kDepthFragment).c_str()) {
     if (!valid()) {
@@ -69,7 +77,8 @@ BoardPass::~BoardPass() {
 }
 
 std::size_t BoardPass::gpuBytes() const {
-    std::size_t bytes = mTextures.gpuBytes() + (mShadowMap ? mShadowMap->gpuBytes() : 0) + mInstanceCapacity;
+    std::size_t bytes = mTextures.gpuBytes() + mFaces.gpuBytes() + (mShadowMap ? mShadowMap->gpuBytes() : 0) +
+                        mInstanceCapacity;
     for (const auto& [key, meshes] : mMeshes)
         bytes += meshes.bytes();
     return bytes;
@@ -87,22 +96,60 @@ const BoardPass::Meshes& BoardPass::MeshFor(const MeshKey& key) {
     return found->second;
 }
 
-void BoardPass::UploadInstances(const std::vector<RenderBatch>& batches) {
-    mOffsets.clear();
-    std::size_t total = 0;
-    for (const RenderBatch& batch : batches) {
-        mOffsets.push_back(total);
-        total += batch.instances.size() * sizeof(InstanceData);
+void BoardPass::UploadInstances(const View& view, const std::vector<RenderBatch>& batches) {
+    const Vector3 eye = view.cameraPosition;
+    const auto distance = [eye](const InstanceData& piece) {
+        const float dx = piece.modelRows[3] - eye.x, dy = piece.modelRows[7] - eye.y,
+                    dz = piece.modelRows[11] - eye.z;
+        return dx * dx + dy * dy + dz * dz;
+    };
+    mStaging.clear();
+    mRuns.clear();
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const RenderBatch& batch = batches[i];
+        const BatchKey& key = batch.key;
+        // Solid coins of every face in the array share a draw; the batcher puts batches of one mesh
+        // side by side.
+        std::optional<int> layer;
+        if (key.mesh.kind == MeshKind::Coin && !key.transparent) layer = mFaces.Layer(key.texture);
+        const bool joins = layer && !mRuns.empty() && mRuns.back().faces &&
+                           batches[mRuns.back().batch].key.mesh == key.mesh &&
+                           batches[mRuns.back().batch].key.castShadows == key.castShadows;
+        if (!joins) mRuns.push_back({i, mStaging.size(), 0, 0.0f, layer.has_value()});
+        Run& run = mRuns.back();
+        const std::size_t start = mStaging.size();
+        mStaging.insert(mStaging.end(), batch.instances.begin(), batch.instances.end());
+        run.count += batch.instances.size();
+        if (layer) {
+            for (std::size_t k = start; k < mStaging.size(); ++k)
+                mStaging[k].emissive[3] += 2.0f * static_cast<float>(*layer);
+        }
     }
+    for (Run& run : mRuns) {
+        if (batches[run.batch].key.transparent) continue;
+        const auto begin = mStaging.begin() + static_cast<std::ptrdiff_t>(run.first);
+        const auto end = begin + static_cast<std::ptrdiff_t>(run.count);
+        std::sort(begin, end, [&distance](const InstanceData& a, const InstanceData& b) {
+            return distance(a) < distance(b);
+        });
+        run.nearest = distance(*begin);
+    }
+    mLitOrder.clear();
+    for (std::size_t i = 0; i < mRuns.size(); ++i)
+        mLitOrder.push_back(i);
+    std::stable_sort(mLitOrder.begin(), mLitOrder.end(), [this, &batches](std::size_t a, std::size_t b) {
+        const bool seeThroughA = batches[mRuns[a].batch].key.transparent;
+        const bool seeThroughB = batches[mRuns[b].batch].key.transparent;
+        if (seeThroughA != seeThroughB) return seeThroughB;
+        return !seeThroughA && mRuns[a].nearest < mRuns[b].nearest;
+    });
+
+    const std::size_t bytes = mStaging.size() * sizeof(InstanceData);
     glBindBuffer(GL_ARRAY_BUFFER, mInstanceBuffer);
     // A fresh store each frame, so the driver never waits for last frame's draws.
-    mInstanceCapacity = std::max(total, mInstanceCapacity);
+    mInstanceCapacity = std::max(bytes, mInstanceCapacity);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mInstanceCapacity), nullptr, GL_STREAM_DRAW);
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(mOffsets[i]),
-                        static_cast<GLsizeiptr>(batches[i].instances.size() * sizeof(InstanceData)),
-                        batches[i].instances.data());
-    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), mStaging.data());
 }
 
 Matrix4x4 BoardPass::FitShadow(const View& view, const std::vector<RenderBatch>& batches,
@@ -132,7 +179,7 @@ Matrix4x4 BoardPass::FitShadow(const View& view, const std::vector<RenderBatch>&
 void BoardPass::Draw(const View& view, const std::vector<RenderBatch>& batches, int viewportWidth,
                      int viewportHeight, RenderStats& stats) {
     if (!valid() || batches.empty()) return;
-    UploadInstances(batches);
+    UploadInstances(view, batches);
 
     float texelWorld = 0.0f;
     const bool shadowsOn = view.shadows && view.shadowStrength > 0.0f && mShadowMap && mShadowMap->valid();
@@ -163,22 +210,22 @@ void BoardPass::DrawShadows(const std::vector<RenderBatch>& batches, const Matri
     glPolygonOffset(1.5f, 3.0f);
     // The depth pass reads no material: casters of one mesh that lie side by side in the instance
     // buffer (the batcher puts them so) go in one draw whatever their textures.
-    for (std::size_t i = 0; i < batches.size();) {
-        const RenderBatch& batch = batches[i];
-        if (!batch.key.castShadows || batch.key.transparent) {
+    for (std::size_t i = 0; i < mRuns.size();) {
+        const BatchKey& key = batches[mRuns[i].batch].key;
+        if (!key.castShadows || key.transparent) {
             ++i;
             continue;
         }
-        std::size_t count = batch.instances.size();
+        std::size_t count = mRuns[i].count;
         std::size_t next = i + 1;
-        for (; next < batches.size(); ++next) {
-            const BatchKey& key = batches[next].key;
-            if (!key.castShadows || key.transparent || !(key.mesh == batch.key.mesh)) break;
-            count += batches[next].instances.size();
+        for (; next < mRuns.size(); ++next) {
+            const BatchKey& nextKey = batches[mRuns[next].batch].key;
+            if (!nextKey.castShadows || nextKey.transparent || !(nextKey.mesh == key.mesh)) break;
+            count += mRuns[next].count;
         }
-        const Meshes& meshes = MeshFor(batch.key.mesh);
+        const Meshes& meshes = MeshFor(key.mesh);
         const GlMesh& mesh = meshes.shadow ? *meshes.shadow : *meshes.lit;
-        mesh.BindInstances(mInstanceBuffer, mOffsets[i]);
+        mesh.BindInstances(mInstanceBuffer, mRuns[i].first * sizeof(InstanceData));
         mesh.DrawInstanced(static_cast<GLsizei>(count));
         ++stats.shadowDrawCalls;
         i = next;
@@ -186,37 +233,45 @@ void BoardPass::DrawShadows(const std::vector<RenderBatch>& batches, const Matri
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void BoardPass::SetFrameUniforms(const GlProgram& program, const View& view,
+                                 const Matrix4x4& lightViewProjection, float shadowTexelWorld,
+                                 bool shadowsOn) const {
+    program.Use();
+    SetMatrix(program.Uniform("uViewProjection"), view.viewProjection);
+    SetMatrix(program.Uniform("uLightViewProjection"), lightViewProjection);
+    glUniform1f(program.Uniform("uShadowNormalOffset"), shadowTexelWorld * 1.5f);
+    glUniform1f(program.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
+    SetVector(program.Uniform("uToLight"), view.toLight.Normalized());
+    SetVector(program.Uniform("uLightColor"), Linear(view.lightColor));
+    SetVector(program.Uniform("uAmbient"), Linear(view.ambient));
+    SetVector(program.Uniform("uCameraPosition"), view.cameraPosition);
+    SetVector(program.Uniform("uFogColor"), Linear(view.clearColor));
+    glUniform2f(program.Uniform("uFogRange"), view.farPlane * 0.35f, view.farPlane);
+    glUniform1i(program.Uniform("uTexture"), 0);
+    glUniform1i(program.Uniform("uShadowMap"), 1);
+    // Each piece says itself whether shadows fall on it.
+    glUniform1f(program.Uniform("uShadowStrength"), shadowsOn ? view.shadowStrength : 0.0f);
+}
+
 void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batches,
                         const Matrix4x4& lightViewProjection, float shadowTexelWorld, bool shadowsOn,
                         RenderStats& stats) {
-    mLit.Use();
-    SetMatrix(mLit.Uniform("uViewProjection"), view.viewProjection);
-    SetMatrix(mLit.Uniform("uLightViewProjection"), lightViewProjection);
-    glUniform1f(mLit.Uniform("uShadowNormalOffset"), shadowTexelWorld * 1.5f);
-    glUniform1f(mLit.Uniform("uShadowTexel"), 1.0f / kShadowMapSize);
-    SetVector(mLit.Uniform("uToLight"), view.toLight.Normalized());
-    SetVector(mLit.Uniform("uLightColor"), Linear(view.lightColor));
-    SetVector(mLit.Uniform("uAmbient"), Linear(view.ambient));
-    SetVector(mLit.Uniform("uCameraPosition"), view.cameraPosition);
-    SetVector(mLit.Uniform("uFogColor"), Linear(view.clearColor));
-    glUniform2f(mLit.Uniform("uFogRange"), view.farPlane * 0.35f, view.farPlane);
-    glUniform1i(mLit.Uniform("uTexture"), 0);
-    glUniform1i(mLit.Uniform("uShadowMap"), 1);
+    SetFrameUniforms(mLitFaces, view, lightViewProjection, shadowTexelWorld, shadowsOn);
+    SetFrameUniforms(mLit, view, lightViewProjection, shadowTexelWorld, shadowsOn);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, mShadowMap ? mShadowMap->depthTexture() : 0);
     glActiveTexture(GL_TEXTURE0);
-
-    // Each piece says itself whether shadows fall on it.
-    glUniform1f(mLit.Uniform("uShadowStrength"), shadowsOn ? view.shadowStrength : 0.0f);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, mFaces.id());
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        const RenderBatch& batch = batches[i];
-        const BatchKey& key = batch.key;
+    const GlProgram* current = &mLit;
+    for (const std::size_t index : mLitOrder) {
+        const Run& run = mRuns[index];
+        const BatchKey& key = batches[run.batch].key;
         if (key.transparent) {
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -225,12 +280,17 @@ void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batche
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        glBindTexture(GL_TEXTURE_2D, mTextures.Get(key.texture).id());
+        const GlProgram* program = run.faces ? &mLitFaces : &mLit;
+        if (program != current) {
+            program->Use();
+            current = program;
+        }
+        if (!run.faces) glBindTexture(GL_TEXTURE_2D, mTextures.Get(key.texture).id());
         const GlMesh& mesh = *MeshFor(key.mesh).lit;
-        mesh.BindInstances(mInstanceBuffer, mOffsets[i]);
-        mesh.DrawInstanced(static_cast<GLsizei>(batch.instances.size()));
+        mesh.BindInstances(mInstanceBuffer, run.first * sizeof(InstanceData));
+        mesh.DrawInstanced(static_cast<GLsizei>(run.count));
         ++stats.boardDrawCalls;
-        stats.triangles += static_cast<std::size_t>(mesh.indexCount() / 3) * batch.instances.size();
+        stats.triangles += static_cast<std::size_t>(mesh.indexCount() / 3) * run.count;
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -10,6 +10,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Vector3.h"
+#include "platform/render/CoinFaceArray.h"
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshKey.h"
@@ -19,8 +20,9 @@
 #include "platform/render/TextureCache.h"
 
 // Draws the board's batches in 3D: the sun's shadow map first, then every batch lit, one instanced
-// draw each (solid ones, then see-through ones blended). Meshes are generated and uploaded the first
-// time a key is seen and kept; coins cast their shadow with a plain low prism, a fraction of the work.
+// draw each (solid ones nearest first, then see-through ones blended). Meshes are generated and
+// uploaded the first time a key is seen and kept; coins cast their shadow with a plain low prism, a
+// fraction of the work.
 class BoardPass {
 public:
     struct View {
@@ -43,8 +45,8 @@ public:
     BoardPass& operator=(const BoardPass&) = delete;
 
     // False when the shaders did not build (error() says why); Draw then does nothing.
-    bool valid() const { return mLit.valid() && mDepth.valid(); }
-    std::string error() const { return mLit.error() + mDepth.error(); }
+    bool valid() const { return mLit.valid() && mLitFaces.valid() && mDepth.valid(); }
+    std::string error() const { return mLit.error() + mLitFaces.error() + mDepth.error(); }
     // Textures, shadow map, meshes and the instance buffer.
     std::size_t gpuBytes() const;
 
@@ -59,22 +61,40 @@ private:
         std::unique_ptr<GlMesh> shadow;  // the lit one when the kind has no lighter caster
     };
 
+    // One instanced draw, a run of the uploaded buffer: a batch's pieces, or the solid coins of one
+    // shape whatever their faces (batch is then the first of theirs).
+    struct Run {
+        std::size_t batch = 0;
+        std::size_t first = 0;
+        std::size_t count = 0;
+        float nearest = 0.0f;  // squared distance from the eye to the run's nearest piece
+        bool faces = false;    // pictures from the coin-face array
+    };
+
     const Meshes& MeshFor(const MeshKey& key);
-    void UploadInstances(const std::vector<RenderBatch>& batches);
+    // Solid batches' pieces go nearest first, so the depth test spares the lighting of what lies
+    // behind them; see-through ones keep their order.
+    void UploadInstances(const View& view, const std::vector<RenderBatch>& batches);
     // Fits the light's box round the shadow casters (and, in depth, everything they may fall on).
     Matrix4x4 FitShadow(const View& view, const std::vector<RenderBatch>& batches, float& texelWorld) const;
     void DrawShadows(const std::vector<RenderBatch>& batches, const Matrix4x4& lightViewProjection,
                      RenderStats& stats);
+    void SetFrameUniforms(const GlProgram& program, const View& view, const Matrix4x4& lightViewProjection,
+                          float shadowTexelWorld, bool shadowsOn) const;
     void DrawLit(const View& view, const std::vector<RenderBatch>& batches,
                  const Matrix4x4& lightViewProjection, float shadowTexelWorld, bool shadowsOn,
                  RenderStats& stats);
 
     GlProgram mLit;
+    GlProgram mLitFaces;
     GlProgram mDepth;
     std::unique_ptr<ShadowMap> mShadowMap;
     TextureCache mTextures;
+    CoinFaceArray mFaces;
     std::unordered_map<MeshKey, Meshes, MeshKeyHash> mMeshes;
     GLuint mInstanceBuffer = 0;
     std::size_t mInstanceCapacity = 0;
-    std::vector<std::size_t> mOffsets;
+    std::vector<InstanceData> mStaging;
+    std::vector<Run> mRuns;
+    std::vector<std::size_t> mLitOrder;  // into mRuns
 };

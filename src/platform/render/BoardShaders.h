@@ -3,6 +3,7 @@
 // GLSL ES 3.00 sources of the board pass. Lighting: one sun with soft shadow-mapped shade, a
 // hemisphere ambient, a Blinn-Phong highlight and the reflection of a simple studio (a bright soft box
 // overhead) that makes metal read as metal; colours are authored in sRGB and lit in linear light.
+// Built twice: with COIN_FACES the picture is a layer of the coin-face array, chosen per piece.
 struct BoardShaders {
     static constexpr const char* kInstanceInputs = R"(
 layout(location = 0) in vec3 aPosition;
@@ -29,6 +30,7 @@ out vec3 vEmissive;
 out vec4 vShadow;
 // Shininess, metallic, and whether shadows fall on the piece.
 flat out vec3 vSurface;
+flat out float vLayer;
 void main() {
     mat4 model = ModelMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
@@ -38,7 +40,9 @@ void main() {
     vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     vWorld = world.xyz;
     vUv = aUv * aSurface.zw;
-    vSurface = vec3(aSurface.xy, aEmissive.w);
+    // Glow's w carries whether shadows fall on the piece (1 or 0) plus twice its coin-face layer.
+    vLayer = floor(aEmissive.w * 0.5);
+    vSurface = vec3(aSurface.xy, aEmissive.w - 2.0 * vLayer);
     vColor = vec4(pow(aColor.rgb, vec3(2.2)), aColor.a);
     vEmissive = pow(aEmissive.rgb, vec3(2.2));
     // Sampling the shadow a little off the surface keeps flat faces from shading themselves.
@@ -57,7 +61,12 @@ in vec4 vColor;
 in vec3 vEmissive;
 in vec4 vShadow;
 flat in vec3 vSurface;
+flat in float vLayer;
+#ifdef COIN_FACES
+uniform mediump sampler2DArray uTexture;
+#else
 uniform sampler2D uTexture;
+#endif
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -99,7 +108,11 @@ vec3 Tonemap(vec3 x) {
 void main() {
     float shininess = vSurface.x;
     float metallic = vSurface.y;
+#ifdef COIN_FACES
+    vec4 texel = texture(uTexture, vec3(vUv, vLayer));
+#else
     vec4 texel = texture(uTexture, vUv);
+#endif
     vec3 albedo = pow(texel.rgb, vec3(2.2)) * vColor.rgb;
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPosition - vWorld);

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/RenderCollector.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Screen.h"
 
 GlRenderer::GlRenderer() = default;
@@ -48,6 +49,7 @@ void GlRenderer::Render(const ObjectWorld& world) {
         }
         mBoard.Draw(view, mBatcher.batches(), width, height, mStats);
     }
+    mUi.SetSpriteScale(Canvas::ScaleFor(Screen::size()));
     mUi.Draw(width, height, mStats);
     mStats.drawCalls = mStats.shadowDrawCalls + mStats.boardDrawCalls + mStats.widgetDrawCalls;
     mStats.gpuBytes = mBoard.gpuBytes() + mUi.gpuBytes();

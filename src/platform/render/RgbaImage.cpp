@@ -84,3 +84,33 @@ void RgbaImage::FlipRows() {
         std::memcpy(b, row.data(), stride);
     }
 }
+
+RgbaImage RgbaImage::Halved() const {
+    RgbaImage out;
+    if (empty()) return out;
+    out.width = (width + 1) / 2;
+    out.height = (height + 1) / 2;
+    out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) {
+            std::uint32_t colour[3] = {0, 0, 0};
+            std::uint32_t alpha = 0;
+            int count = 0;
+            for (int sy = 2 * y; sy < std::min(2 * y + 2, height); ++sy) {
+                for (int sx = 2 * x; sx < std::min(2 * x + 2, width); ++sx) {
+                    const std::uint8_t* s = &pixels[(static_cast<std::size_t>(sy) * width + sx) * 4];
+                    for (int c = 0; c < 3; ++c)
+                        colour[c] += static_cast<std::uint32_t>(s[c]) * s[3];
+                    alpha += s[3];
+                    ++count;
+                }
+            }
+            std::uint8_t* d = &out.pixels[(static_cast<std::size_t>(y) * out.width + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                d[c] = alpha ? static_cast<std::uint8_t>((colour[c] + alpha / 2) / alpha) : 0;
+            d[3] = static_cast<std::uint8_t>((alpha + static_cast<std::uint32_t>(count) / 2) /
+                                             static_cast<std::uint32_t>(count));
+        }
+    }
+    return out;
+}

@@ -19,4 +19,7 @@ struct RgbaImage {
     [[nodiscard]] bool SavePng(const std::filesystem::path& path) const;
     // Turns rows read bottom up (as GL reads them) the right way up.
     void FlipRows();
+    // Half as wide and as high (odd sizes round up), each pixel the average of its 2 x 2 block
+    // weighted by coverage, so a transparent neighbour lends no colour to an edge.
+    RgbaImage Halved() const;
 };

@@ -50,13 +50,38 @@ UiAtlasRegion SpriteAtlas::Find(const std::string& name) {
     }
     UiAtlasRegion region = mWhite;
     if (std::optional<RgbaImage> image = TextureCache::LoadSprite(name)) {
+        const int width = image->width;
+        const int height = image->height;
+        const int halvings = HalvingsFor(name);
+        for (int i = 0; i < halvings && std::min(image->width, image->height) >= kThinnestHalved; ++i)
+            *image = image->Halved();
         region = Pack(*image);
+        region.width = width;
+        region.height = height;
+        region.kept = static_cast<float>(image->width) / static_cast<float>(std::max(width, 1));
     } else {
         Debug::LogWarning("sprite '" + name + "' is missing; drawn as a plain rectangle");
     }
     mSprites.emplace(name, region);
     mPages[static_cast<std::size_t>(region.page)].lastUsed = mFrame;
     return region;
+}
+
+UiAtlasRegion SpriteAtlas::FindSharper(const std::string& name, float shown) {
+    const UiAtlasRegion region = Find(name);
+    int halvings = HalvingsFor(name);
+    if (region.kept >= shown || halvings == 0) return region;
+    while (halvings > 0 && static_cast<float>(1 << halvings) * shown > 1.0f)
+        --halvings;
+    mMostHalvings[name] = halvings;
+    // Its old place stays unused until its page is given back.
+    mSprites.erase(name);
+    return Find(name);
+}
+
+int SpriteAtlas::HalvingsFor(const std::string& name) const {
+    const auto found = mMostHalvings.find(name);
+    return found == mMostHalvings.end() ? mHalvings : std::min(mHalvings, found->second);
 }
 
 UiAtlasRegion SpriteAtlas::FindWritable(const std::string& name, const WritableTexture& texture) {
@@ -104,6 +129,19 @@ std::size_t SpriteAtlas::gpuBytes() const {
     for (const Page& page : mPages)
         bytes += page.texture ? page.texture->bytes() : 0;
     return bytes;
+}
+
+void SpriteAtlas::SetScreenScale(float pixelsPerUnit) {
+    // A little slack, so a screen of 540 pixels across counts as exactly half.
+    constexpr float kSlack = 1.001f;
+    int halvings = 0;
+    while (halvings < kMostHalvings && pixelsPerUnit * static_cast<float>(2 << halvings) <= kSlack)
+        ++halvings;
+    if (halvings == mHalvings) return;
+    const std::int64_t frame = mFrame;
+    *this = SpriteAtlas();
+    mFrame = frame;
+    mHalvings = halvings;
 }
 
 void SpriteAtlas::BeginFrame() {

@@ -20,7 +20,9 @@ class WritableTexture;
 // a white patch for plain rectangles. A page none of whose sprites was drawn for a while is given
 // back (the screen that used it has closed); its sprites load again if they come back. No picture is
 // kept on the processor once it is on its page. Pictures the game writes at run time (WritableTexture)
-// get a page each and are uploaded again whenever they change.
+// get a page each and are uploaded again whenever they change. Sprites are drawn for a screen of 1080
+// pixels across; on a smaller one each is kept halved as often as the screen shows it smaller, a
+// quarter of the memory a step, unless some draw shows it larger than that.
 class SpriteAtlas {
 public:
     static constexpr int kFirstPageSize = 512;
@@ -30,17 +32,27 @@ public:
     static constexpr int kLargestPacked = 384;
     // About ten seconds at 60 frames a second.
     static constexpr std::int64_t kIdleFrames = 600;
+    static constexpr int kMostHalvings = 2;
+    // Sprites thinner than this are kept whole, so a thin rule never vanishes.
+    static constexpr int kThinnestHalved = 8;
 
     SpriteAtlas();
 
     UiAtlasRegion White() const { return mWhite; }
     // The white patch (reported once) for a sprite that cannot be loaded.
     UiAtlasRegion Find(const std::string& name);
+    // The sprite kept at no less than `shown` of its own size; loaded again sharper when it is kept
+    // smaller, and kept so from then on.
+    UiAtlasRegion FindSharper(const std::string& name, float shown);
     const GlTexture& page(int index) const { return *mPages[static_cast<std::size_t>(index)].texture; }
     int pageCount() const { return static_cast<int>(mPages.size()); }
     // Pages holding a texture now.
     int livePages() const;
     std::size_t gpuBytes() const;
+    // Screen pixels per widget unit; a change of the halvings it allows empties the atlas, and every
+    // sprite loads again at its new size as it is next drawn.
+    void SetScreenScale(float pixelsPerUnit);
+    int halvings() const { return mHalvings; }
     // Starts a frame: gives back pages left idle too long.
     void BeginFrame();
     // Rebuilds the mipmaps of pages that changed; once per frame before drawing.
@@ -58,6 +70,8 @@ private:
     };
 
     UiAtlasRegion Pack(const RgbaImage& image);
+    // How often the sprite may be halved: the screen's halvings, fewer for a sprite shown larger.
+    int HalvingsFor(const std::string& name) const;
     // Doubles the open page; false when it is at its largest.
     bool GrowOpenPage();
     // A free slot or a new one at the end.
@@ -73,8 +87,11 @@ private:
     std::vector<Page> mPages;
     std::unordered_map<std::string, UiAtlasRegion> mSprites;
     std::unordered_map<std::string, Writable> mWritables;
+    // Sprites some draw shows larger than the screen's halvings keep them: their most halvings.
+    std::unordered_map<std::string, int> mMostHalvings;
     UiAtlasRegion mWhite;
     int mOpenPage = -1;  // the shared page new sprites go to
+    int mHalvings = 0;
     std::int64_t mFrame = 0;
     bool mGrown = false;
 };

@@ -10,6 +10,11 @@
 struct UiAtlasRegion {
     int page = 0;
     Rect uv;
+    // The sprite's own size in pixels (0 for the white patch) and the share of it kept on its page
+    // (one half when it is kept halved).
+    int width = 0;
+    int height = 0;
+    float kept = 1.0f;
 };
 
 struct UiGlyphRegion {
@@ -31,6 +36,12 @@ public:
     virtual UiAtlasRegion White() = 0;
     // The white patch too when the sprite cannot be loaded.
     virtual UiAtlasRegion Sprite(const std::string& name) = 0;
+    // The sprite kept at no less than `shown` of its own size (screen pixels per sprite pixel): a draw
+    // that shows it larger than it is kept gets it again, sharper.
+    virtual UiAtlasRegion SharperSprite(const std::string& name, float shown) {
+        (void)shown;
+        return Sprite(name);
+    }
     // nullopt when the glyph has nothing to draw.
     virtual std::optional<UiGlyphRegion> Glyph(int fontId, std::uint32_t glyphIndex, int pixelSize) = 0;
 };

@@ -2,10 +2,33 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/widgets/WidgetDrawList.h"
 
 namespace {
+
+// A halved sprite shown a little larger than it is kept looks the same.
+constexpr float kMagnificationSlack = 1.1f;
+
+// Screen pixels per sprite pixel along the picture's edges, the largest: how sharp its sprite must be.
+float ShownScale(const WidgetDrawList& list, const WidgetDrawItem& item, const UiAtlasRegion& region) {
+    float most = 0.0f;
+    const std::size_t first = item.firstVertex;
+    for (std::size_t i = 0; i < item.vertexCount; ++i) {
+        const WidgetVertex& a = list.vertices[first + i];
+        const WidgetVertex& b = list.vertices[first + (i + 1) % item.vertexCount];
+        const float du = (b.uv.x - a.uv.x) * static_cast<float>(region.width);
+        const float dv = (b.uv.y - a.uv.y) * static_cast<float>(region.height);
+        const float texels = std::sqrt(du * du + dv * dv);
+        // Edges across less than a sprite pixel say nothing reliable.
+        if (texels < 1.0f) continue;
+        const float dx = b.position.x - a.position.x;
+        const float dy = b.position.y - a.position.y;
+        most = std::max(most, std::sqrt(dx * dx + dy * dy) / texels);
+    }
+    return most;
+}
 
 std::uint8_t Channel(float v) {
     return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -160,7 +183,11 @@ void UiBatcher::CutShape(std::size_t first, const Rect& scissor) {
 void UiBatcher::AddPicture(const WidgetDrawList& list, const WidgetDrawItem& item, UiAtlasLookup& atlas) {
     const std::size_t end = static_cast<std::size_t>(item.firstVertex) + item.vertexCount;
     if (item.vertexCount < 3 || end > list.vertices.size() || item.color.a <= 0.0f || EmptyClip(item)) return;
-    const UiAtlasRegion region = item.sprite.empty() ? atlas.White() : atlas.Sprite(item.sprite);
+    UiAtlasRegion region = item.sprite.empty() ? atlas.White() : atlas.Sprite(item.sprite);
+    if (region.kept < 1.0f) {
+        const float shown = ShownScale(list, item, region);
+        if (shown > region.kept * kMagnificationSlack) region = atlas.SharperSprite(item.sprite, shown);
+    }
     const int slot = Use(region.page, -1);
     const std::array<std::uint8_t, 4> rgba = Pack(item.color);
     const std::size_t first = mVertices.size();

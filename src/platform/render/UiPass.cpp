@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/engine/Debug.h"
 #include "platform/render/UiDrawSource.h"
@@ -14,17 +15,22 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(static_cast<std::uintptr_t>(bytes));
 }
 
+// Slots fill from the first, so the last one in use says which program samples them all.
+int SlotsUsed(const UiBatch& batch) {
+    int used = 1;
+    for (int slot = 0; slot < UiBatch::kSpriteSlots; ++slot)
+        if (batch.spritePages[static_cast<std::size_t>(slot)] >= 0) used = slot + 1;
+    return used;
+}
+
 }  // namespace
 
 UiPass::UiPass() {
-    for (int slots = 1; slots <= UiBatch::kSpriteSlots; ++slots) {
-        auto& program = mPrograms[static_cast<std::size_t>(slots - 1)];
-        program = std::make_unique<GlProgram>(UiShaders::kVertex, UiShaders::Fragment(slots).c_str());
-        if (!program->valid()) {
-            Debug::LogError("the widget shaders did not build: " + program->error());
-            mPrograms.back() = std::make_unique<GlProgram>();
-            return;
-        }
+    // The program for one page now, so a device that cannot build it is known at once; the others as
+    // a screen first needs them (each one the driver holds costs memory).
+    if (!Program(1).valid()) {
+        Debug::LogError("the widget shaders did not build: " + Program(1).error());
+        return;
     }
     glGenVertexArrays(1, &mVertexArray);
     glBindVertexArray(mVertexArray);
@@ -51,6 +57,19 @@ UiPass::~UiPass() {
     if (mVertexArray) glDeleteVertexArrays(1, &mVertexArray);
     if (mVertexBuffer) glDeleteBuffers(1, &mVertexBuffer);
     if (mIndexBuffer) glDeleteBuffers(1, &mIndexBuffer);
+}
+
+const GlProgram& UiPass::Program(int slots) {
+    std::unique_ptr<GlProgram>& program = mPrograms[static_cast<std::size_t>(slots - 1)];
+    if (!program) {
+        program = std::make_unique<GlProgram>(UiShaders::kVertex, UiShaders::Fragment(slots).c_str());
+        if (!program->valid() && slots > 1)
+            Debug::LogError("the widget shaders for " + std::to_string(slots) +
+                            " pages did not build: " + program->error());
+        // A program built late: the compiler's tables need not stay for the rest of the run.
+        if (slots > 1) glReleaseShaderCompiler();
+    }
+    return *program;
 }
 
 std::optional<UiGlyphRegion> UiPass::Glyph(int fontId, std::uint32_t glyphIndex, int pixelSize) {
@@ -85,9 +104,13 @@ void UiPass::Draw(int viewportWidth, int viewportHeight, RenderStats& stats) {
     if (mBatcher.batches().empty()) return;
     mSprites.Refresh();
 
+    for (const UiBatch& batch : mBatcher.batches())
+        Program(SlotsUsed(batch));
     const std::array<GLint, UiBatch::kSpriteSlots> spriteUnits{0, 1, 2, 3};
     for (int slots = 1; slots <= UiBatch::kSpriteSlots; ++slots) {
-        const GlProgram& program = *mPrograms[static_cast<std::size_t>(slots - 1)];
+        const GlProgram* built = mPrograms[static_cast<std::size_t>(slots - 1)].get();
+        if (!built || !built->valid()) continue;
+        const GlProgram& program = *built;
         program.Use();
         glUniform2f(program.Uniform("uScreen"), static_cast<float>(viewportWidth),
                     static_cast<float>(viewportHeight));
@@ -103,11 +126,8 @@ void UiPass::Draw(int viewportWidth, int viewportHeight, RenderStats& stats) {
     glDisable(GL_SCISSOR_TEST);
     const GlProgram* current = nullptr;
     for (const UiBatch& batch : mBatcher.batches()) {
-        // Slots fill from the first, so the last one in use says which program samples them all.
-        int used = 1;
-        for (int slot = 0; slot < UiBatch::kSpriteSlots; ++slot)
-            if (batch.spritePages[static_cast<std::size_t>(slot)] >= 0) used = slot + 1;
-        const GlProgram* program = mPrograms[static_cast<std::size_t>(used - 1)].get();
+        const GlProgram* program = mPrograms[static_cast<std::size_t>(SlotsUsed(batch) - 1)].get();
+        if (!program->valid()) continue;
         if (program != current) {
             program->Use();
             current = program;

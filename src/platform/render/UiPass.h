@@ -26,7 +26,9 @@ public:
     UiPass& operator=(const UiPass&) = delete;
 
     void SetSource(UiDrawSource* source) { mSource = source; }
-    bool valid() const { return mPrograms.back()->valid(); }
+    bool valid() const { return mPrograms.front() && mPrograms.front()->valid(); }
+    // Screen pixels per widget unit, so sprites are kept no larger than they are shown.
+    void SetSpriteScale(float pixelsPerUnit) { mSprites.SetScreenScale(pixelsPerUnit); }
     void Draw(int viewportWidth, int viewportHeight, RenderStats& stats);
     // Atlas pages and the vertex buffers.
     std::size_t gpuBytes() const;
@@ -34,11 +36,16 @@ public:
 private:
     UiAtlasRegion White() override { return mSprites.White(); }
     UiAtlasRegion Sprite(const std::string& name) override { return mSprites.Find(name); }
+    UiAtlasRegion SharperSprite(const std::string& name, float shown) override {
+        return mSprites.FindSharper(name, shown);
+    }
     std::optional<UiGlyphRegion> Glyph(int fontId, std::uint32_t glyphIndex, int pixelSize) override;
     void Upload();
+    // The program sampling that many sprite pages, built when first asked for.
+    const GlProgram& Program(int slots);
 
     UiDrawSource* mSource = nullptr;
-    // By the number of sprite pages a batch uses: mPrograms[n - 1] samples n.
+    // By the number of sprite pages a batch uses: mPrograms[n - 1] samples n (none until needed).
     std::array<std::unique_ptr<GlProgram>, UiBatch::kSpriteSlots> mPrograms;
     SpriteAtlas mSprites;
     GlyphAtlas mGlyphs;

@@ -22,6 +22,11 @@ public:
         glBindRenderbuffer(GL_RENDERBUFFER, mColor);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, mColor);
+        // The board is drawn depth tested, as into the window.
+        glGenRenderbuffers(1, &mDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, mDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, mDepth);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
             mWhy = "no colour target";
             return;
@@ -34,6 +39,7 @@ public:
         if (!mContext) return;
         if (mFramebuffer) glDeleteFramebuffers(1, &mFramebuffer);
         if (mColor) glDeleteRenderbuffers(1, &mColor);
+        if (mDepth) glDeleteRenderbuffers(1, &mDepth);
         auto makeCurrent = reinterpret_cast<PFNEGLMAKECURRENTPROC>(dlsym(mLibrary, "eglMakeCurrent"));
         auto destroy = reinterpret_cast<PFNEGLDESTROYCONTEXTPROC>(dlsym(mLibrary, "eglDestroyContext"));
         auto terminate = reinterpret_cast<PFNEGLTERMINATEPROC>(dlsym(mLibrary, "eglTerminate"));
@@ -47,12 +53,13 @@ public:
     bool ok() const { return mOk; }
     const std::string& why() const { return mWhy; }
 
-    // Binds the colour target and clears it to opaque black.
+    // Binds the target and clears it to opaque black and the far depth.
     void Target() const {
         glBindFramebuffer(GL_FRAMEBUFFER, mFramebuffer);
         glViewport(0, 0, mWidth, mHeight);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
     // The target's pixels, rows from the top.
@@ -116,4 +123,5 @@ private:
     EGLContext mContext = nullptr;
     GLuint mFramebuffer = 0;
     GLuint mColor = 0;
+    GLuint mDepth = 0;
 };

@@ -54,16 +54,19 @@ protected:
 
     // A 20-pixel square of the sprite at cell (column, row) of a 10-wide grid.
     void Picture(const std::string& sprite, int cell) {
+        Square(sprite, static_cast<float>(cell % 10) * 24.0f, static_cast<float>(cell / 10) * 24.0f, 20.0f);
+    }
+
+    void Square(const std::string& sprite, float x, float y, float size) {
         WidgetDrawItem item;
         item.sprite = sprite;
         item.color = {1, 1, 1, 1};
         item.firstVertex = static_cast<std::uint32_t>(source.list.vertices.size());
         item.vertexCount = 4;
-        const float x = static_cast<float>(cell % 10) * 24.0f, y = static_cast<float>(cell / 10) * 24.0f;
         source.list.vertices.push_back({{x, y}, {0, 0}});
-        source.list.vertices.push_back({{x + 20, y}, {1, 0}});
-        source.list.vertices.push_back({{x + 20, y + 20}, {1, 1}});
-        source.list.vertices.push_back({{x, y + 20}, {0, 1}});
+        source.list.vertices.push_back({{x + size, y}, {1, 0}});
+        source.list.vertices.push_back({{x + size, y + size}, {1, 1}});
+        source.list.vertices.push_back({{x, y + size}, {0, 1}});
         source.list.items.push_back(item);
     }
 
@@ -125,6 +128,61 @@ TEST_F(UiPassTest, APictureKeepsItsPixelsWhenItsPageGrowsUnderIt) {
     for (int i = 0; i < 4; ++i)
         ExpectNear(At(image, i), Colour(i), "after, picture " + std::to_string(i));
     EXPECT_LT(pass.gpuBytes(), 7u << 20) << "one grown page of four pictures, not a page each";
+}
+
+// On a screen half the reference size every sprite is kept halved: five pictures that take a full page
+// and one of its own share one small page and still show their colours; back at full scale they load
+// whole again.
+TEST_F(UiPassTest, OnAHalfSizeScreenSpritesAreKeptAtTheSizeTheyAreShown) {
+    if (!gl.ok()) GTEST_SKIP() << "no offscreen GL ES 3.0: " << gl.why();
+    constexpr int kPictures = 4;
+    for (int i = 0; i < kPictures; ++i)
+        Picture("s" + std::to_string(i), i);
+    Picture("big", kPictures);
+    const auto expectColours = [this](const std::string& when) {
+        const RgbaImage image = gl.Read();
+        for (int i = 0; i < kPictures; ++i)
+            ExpectNear(At(image, i), Colour(i), when + ", picture " + std::to_string(i));
+        ExpectNear(At(image, kPictures), Colour(10), when + ", the big picture");
+    };
+    UiPass whole;
+    whole.SetSource(&source);
+    Draw(whole);
+    UiPass half;
+    half.SetSource(&source);
+    half.SetSpriteScale(0.5f);
+    EXPECT_EQ(Draw(half).widgetDrawCalls, 1);
+    expectColours("halved");
+    EXPECT_LE(half.gpuBytes() * 4, whole.gpuBytes()) << "a quarter of the pixels on one small page";
+    half.SetSpriteScale(1.0f);
+    Draw(half);
+    expectColours("whole again");
+    EXPECT_EQ(half.gpuBytes(), whole.gpuBytes());
+}
+
+// A sprite some draw shows at its own size is kept whole even on a half-size screen: its finest detail,
+// one-pixel stripes, stays sharp instead of blurring to grey.
+TEST_F(UiPassTest, ASpriteShownAtItsOwnSizeOnAHalfSizeScreenIsKeptWhole) {
+    if (!gl.ok()) GTEST_SKIP() << "no offscreen GL ES 3.0: " << gl.why();
+    constexpr int kSize = 64;
+    RgbaImage stripes{kSize, kSize, {}};
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const std::uint8_t v = x % 2 ? 255 : 0;
+            stripes.pixels.insert(stripes.pixels.end(), {v, v, v, 255});
+        }
+    ASSERT_TRUE(stripes.SavePng(assets.Path() / "sprites" / "stripes.png"));
+    Square("stripes", 0.0f, 0.0f, static_cast<float>(kSize));
+    UiPass pass;
+    pass.SetSource(&source);
+    pass.SetSpriteScale(0.5f);
+    for (int frame = 0; frame < 2; ++frame) {
+        Draw(pass);
+        const RgbaImage image = gl.Read();
+        const std::uint8_t* row = &image.pixels[static_cast<std::size_t>(kSize / 2) * image.width * 4];
+        for (int x = 8; x < 12; ++x)
+            EXPECT_NEAR(row[x * 4], x % 2 ? 255 : 0, 40) << "frame " << frame << ", column " << x;
+    }
 }
 
 // More pages than a draw binds: the pass splits into draws that keep the list's order, so a picture
