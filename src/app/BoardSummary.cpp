@@ -185,8 +185,9 @@ void BoardSummary::WatchEdge(const Transform& piece, int coinId) {
     // Dropping off the edge (or lying where it landed below it, in the collector) is no hanging.
     if (centre.y < past.y - kFallDrop) past.fell = true;
     // A piece lying on one inside the edge, or tipped on the edge itself under the weight of those on
-    // its inner half, teeters there as it should; only one that nothing holds up hangs.
-    const Rigidbody* body = piece.gameObject()->GetComponent<Rigidbody>();
+    // its inner half, teeters there as it should; only one that nothing holds up hangs. One that fell
+    // never hangs, so it needs no query of what it touches (the collector holds many such).
+    const Rigidbody* body = past.fell ? nullptr : piece.gameObject()->GetComponent<Rigidbody>();
     const PhysicsWorld* world = PhysicsWorld::Current();
     if (body && world && world->RestsOnSomething(*body)) past.since = now;
     mPastEdgeNext[id] = past;

@@ -40,6 +40,9 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--away-hours", options.awayHours,
                    "Headless: start the clock this many hours from now, as after time away")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--save-every", options.saveEverySeconds,
+                   "Headless: write the save every N simulated seconds instead of after every frame")
+        ->check(CLI::NonNegativeNumber);
 
     SimulateOptions simulate;
     CLI::App* sim = app.add_subcommand(

@@ -38,6 +38,9 @@ struct CommandLineOptions {
     std::optional<std::filesystem::path> timeline;
     // A headless run's clocks stand this many hours after now, as for a player back from time away.
     double awayHours = 0.0;
+    // A headless run writes its save every this many simulated seconds instead of after every frame
+    // (the balance simulator's games: a killed simulation is run again, not resumed). 0: every frame.
+    double saveEverySeconds = 0.0;
     std::optional<SimulateOptions> simulate;
 };
 

@@ -139,6 +139,10 @@ void GameApp::EndFrame() {
         return;
     }
     TrustedClock::Tick();
+    if (mOptions.saveEverySeconds > 0.0) {
+        if (mSimulatedSeconds + 1e-9 < mNextSaveAt) return;
+        mNextSaveAt = mSimulatedSeconds + mOptions.saveEverySeconds;
+    }
     PrefsStore::CommitFrame();
 }
 

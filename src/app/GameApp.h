@@ -30,6 +30,10 @@ public:
         // Threads that share a physics step (0: the PHYSICS_THREADS setting; PhysicsSettings::threads
         // says what its 0 means).
         int physicsThreads = 0;
+        // The store commits every this many simulated seconds rather than at the end of every frame
+        // (0). Only for runs that are repeated rather than resumed after a kill: the game's own promise
+        // that a killed game loses at most one frame holds only with 0.
+        double saveEverySeconds = 0.0;
     };
 
     explicit GameApp(Options options);
@@ -65,6 +69,7 @@ private:
     DataFolderLock mFolderLock;
     std::string mBootError;
     double mSimulatedSeconds = 0.0;
+    double mNextSaveAt = 0.0;
     std::uint64_t mSeed = 0;
     bool mBooted = false;
 };

@@ -38,6 +38,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& out) {
     appOptions.headless = true;
     appOptions.simulatedClock = !options.realtime;
     appOptions.awaySeconds = options.awayHours * 3600.0;
+    appOptions.saveEverySeconds = options.saveEverySeconds;
 
     // Counts what the game logs from its start on; the line passes to stderr as before.
     RunLogCounter log(options.verbose);

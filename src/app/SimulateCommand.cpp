@@ -33,6 +33,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A game writes its save once a simulated minute rather than after every frame: a simulation that is
+// stopped is run again from nothing, never resumed, and a returning player's next session still finds
+// everything (the save is written when a session ends).
+constexpr const char* kSaveEverySeconds = "60";
+
 // A returning player first plays this long (at most the hours asked), then comes back after kAwayHours
 // for the hours asked.
 constexpr double kFirstSessionHours = 0.5;
@@ -96,7 +101,9 @@ bool Start(Game& game, const std::string& exe, const fs::path& out, SimulateOpti
                                      "--data-dir",
                                      data.string(),
                                      "--timeline",
-                                     (out / "runs" / (name + ".csv")).string()};
+                                     (out / "runs" / (name + ".csv")).string(),
+                                     "--save-every",
+                                     kSaveEverySeconds};
     if (session.awayHours > 0.0) {
         args.push_back("--away-hours");
         args.push_back(fmt::format("{}", session.awayHours));

@@ -12,7 +12,7 @@ class SaveManager;
 // sound, and what it pays when a win zone takes it. isDied makes sure a piece is paid or lost once.
 // A new piece's record joins the board save as soon as the piece gets its ids (UpdateCoinID), in the
 // same frame as the court counters that count it, and leaves it the moment the piece is removed.
-class CoinEffect : public Behaviour {
+class CoinEffect final : public Behaviour {
 public:
     static constexpr float DESTROY_DELAY = 0.1f;
 

@@ -214,16 +214,43 @@ TEST_F(HeadlessTest, ABoardOfBodiesRunsAndShutsDownCleanly) {
     EXPECT_EQ(run.err.find("unknown component"), std::string::npos) << run.err;
 }
 
-TEST_F(HeadlessTest, SameSeedGivesTheSameRun) {
-    auto summaryOf = [&](const std::string& name) {
-        GameRun run = RunGame("--headless --frames 300 --seed 9 --data-dir " + (dir.Path() / name).string(),
-                              dir.Path());
-        nlohmann::json summary = nlohmann::json::parse(LastLine(run.out));
-        summary.erase("wall_seconds");
-        summary.erase("frame_ms");
-        return summary;
+// The same seed plays the same game, whether the save is written after every frame or only now and
+// then (the balance simulator's cadence); either way the save holds the whole game when the run ends.
+TEST_F(HeadlessTest, SameSeedGivesTheSameRunWhateverTheSaveCadence) {
+    struct Played {
+        nlohmann::json summary;
+        std::string board;
+        int coins = 0;
+        int experience = 0;
     };
-    EXPECT_EQ(summaryOf("a"), summaryOf("b"));
+    auto play = [&](const std::string& name, const std::string& extra) {
+        const fs::path data = dir.Path() / name;
+        GameRun run = RunGame("--headless --autoplay --seconds 20 --seed 9 --data-dir " + data.string() + extra,
+                              dir.Path());
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        Played played;
+        played.summary = nlohmann::json::parse(LastLine(run.out));
+        played.summary.erase("wall_seconds");
+        played.summary.erase("frame_ms");
+        EXPECT_TRUE(PrefsStore::OpenFile(DataDirectory::StoreFile(data)));
+        played.board = PrefsStore::GetString("Main_CoinSaveData");
+        played.coins = PrefsStore::GetInt("cur_coin_amount", -1);
+        played.experience = PrefsStore::GetInt("level_exp", -1);
+        PrefsStore::Close();
+        return played;
+    };
+    const Played first = play("every-frame", "");
+    ASSERT_GT(first.summary.value("taps", 0), 0) << "the bot played nothing";
+    EXPECT_FALSE(first.board.empty());
+    // Longer than the run (the first frame and the end write), a few writes on the way, every frame.
+    int runs = 0;
+    for (const char* extra : {" --save-every 60", " --save-every 7", ""}) {
+        const Played again = play("again" + std::to_string(++runs), extra);
+        EXPECT_EQ(again.summary, first.summary) << extra;
+        EXPECT_EQ(again.board, first.board) << extra;
+        EXPECT_EQ(again.coins, first.coins) << extra;
+        EXPECT_EQ(again.experience, first.experience) << extra;
+    }
 }
 
 }  // namespace

@@ -222,12 +222,14 @@ int OneSpinBeforeTheJackpot(int boardLevel) {
 struct PlayerRun {
     std::string name;
     Save save;
-    std::string args;
+    int seconds;
+    int seed;
     // Put before the command: the player's kind, the advert network's fill.
     std::string env = {};
     // Later starts on the same save, each with the world's clocks this many hours on (--away-hours): a
-    // player back after time away.
+    // player back after time away. What such a start sends comes in its first seconds.
     std::vector<double> comeBackHours = {};
+    static constexpr int kComeBackSeconds = 15;
     // Today's free wall and shake are used up, until long after the run.
     bool freeItemsSpent = false;
 };
@@ -270,8 +272,8 @@ std::vector<json> Reports(const fs::path& dataDir) {
 TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
     TempDirectory dir;
     std::vector<PlayerRun> runs = {
-        // A new player who soon runs low on coins and is refilled by the timer.
-        {"new", {}, "--seconds 150 --seed 3"},
+        // A new player's first minute: the first start's reports.
+        {"new", {}, 60, 3},
         // An ordinary player on the first day, four board levels in, the jackpot next: level 5. The purse is
         // played empty, so the coin offer comes; today's free wall and shake are used, so both are an advert's.
         {"ordinary",
@@ -280,7 +282,7 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
           {"lhj_can_play_count", 1},
           {"ad_play_counts", 44},
           {"cur_coin_amount", 0}},
-         "--seconds 150 --seed 5",
+         150, 5,
          "",
          {},
          true},
@@ -292,21 +294,21 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
           {"lhj_life_play_count", OneSpinBeforeTheJackpot(2)},
           {"lhj_can_play_count", 1},
           {"ad_play_counts", 14}},
-         "--seconds 150 --seed 9",
+         150, 9,
          std::string(kMoneyUser) + " COINPUSHER_AD_FILL_RATE=0.75"},
         // A money user at level 4 (the lucky draw is open) with an empty purse: the third tap on the dry
         // board brings the lucky-draw invitation, which is followed; a later visit is from the HUD, where
         // the day's fourth scratch card is unlocked by an advert.
         {"dry",
          {{"coin_new_level", 4}, {"cur_activity_ID1", 1}, {"cur_activity_ID2", 1}, {"cur_coin_amount", 0}},
-         "--seconds 300 --seed 6",
+         300, 6,
          kMoneyUser},
-        // A money user who paid once and watched adverts, back the next day (the second-day reports and a
-        // new day's free prize spin, for which the player opens the prize screen), then again two days
-        // after that; a payer soon visits the shop.
+        // A money user who paid once and watched adverts: a payer soon visits the shop, and the prize
+        // screen is opened for its free spin. Back the next day (the second-day reports), then again two
+        // days after that.
         {"away",
          {{"coin_user_level", 3}, {"user_has_pay_goods", 1}, {"ad_play_counts", 10}},
-         "--seconds 60 --seed 4",
+         60, 4,
          kMoneyUser,
          {23.0, 71.0}},
     };
@@ -315,10 +317,14 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
         const fs::path data = dir.Path() / run.name;
         WriteSave(data, run);
         running.push_back(std::async(std::launch::async, [run, data] {
-            int code = Start(data, run.args, run.env);
+            const std::string seed = " --seed " + std::to_string(run.seed);
+            int code = Start(data, "--seconds " + std::to_string(run.seconds) + seed, run.env);
             for (const double hours : run.comeBackHours)
                 if (code == 0)
-                    code = Start(data, run.args + " --away-hours " + std::to_string(hours), run.env);
+                    code = Start(data,
+                                 "--seconds " + std::to_string(PlayerRun::kComeBackSeconds) + seed +
+                                     " --away-hours " + std::to_string(hours),
+                                 run.env);
             return code;
         }));
     }

@@ -265,9 +265,12 @@ StoreImage ReadStore(const fs::path& dataDir) {
         sqlite3_close(db);
         return image;
     }
+    // A busy file waits instead of cutting the list short, and a read that stops early says why.
+    sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt* rows = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT key, kind, ival, sval FROM kv", -1, &rows, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(rows) == SQLITE_ROW) {
+    int rc = sqlite3_prepare_v2(db, "SELECT key, kind, ival, sval FROM kv", -1, &rows, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
             const auto text = [&](int column) {
                 const unsigned char* value = sqlite3_column_text(rows, column);
                 return value ? std::string(reinterpret_cast<const char*>(value),
@@ -277,6 +280,7 @@ StoreImage ReadStore(const fs::path& dataDir) {
             image[text(0)] = (sqlite3_column_int(rows, 1) == 0 ? "int " + text(2) : "text " + text(3));
         }
     }
+    if (rc != SQLITE_DONE) ADD_FAILURE() << "reading " << file << " stopped: " << sqlite3_errmsg(db);
     sqlite3_finalize(rows);
     sqlite3_close(db);
     return image;
@@ -443,6 +447,7 @@ TEST_P(StoredValue, DamagedValueWarnsAndLosesNothingElse) {
         // Every other key the clean start keeps is still there, of its kind; a time may move on, what
         // is not a time keeps its value.
         const StoreImage after = ReadStore(damaged);
+        std::string lost;
         for (const auto& [other, value] : planted) {
             if (other == key || stored.dayTime) continue;
             if (stored.alsoChanges && other.rfind(stored.alsoChanges, 0) == 0) continue;
@@ -452,9 +457,9 @@ TEST_P(StoredValue, DamagedValueWarnsAndLosesNothingElse) {
             const bool same =
                 now != after.end() &&
                 (IsTime(other) ? now->second.substr(0, 4) == value.substr(0, 4) : now->second == value);
-            EXPECT_TRUE(same) << other << " was " << value << ", is "
-                              << (now == after.end() ? "gone" : now->second);
+            if (!same) lost += "\n" + other + " was " + value + ", is " + (now == after.end() ? "gone" : now->second);
         }
+        EXPECT_TRUE(lost.empty()) << lost << "\nthe start said:\n" << run.err;
     }
 }
 

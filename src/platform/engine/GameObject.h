@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,12 @@ public:
     template <class T>
     static BehaviourTraits TraitsOf();
 
+    // The component as a T, or nullptr. A final T matches by its exact type, far cheaper than a cast
+    // that walks the class tree (the board's and the widget tree's lookups run for every piece and
+    // widget each frame).
+    template <class T>
+    static T* As(Behaviour* component);
+
 private:
     friend class Object;
     friend class ObjectWorld;
@@ -108,9 +115,18 @@ T* GameObject::AddComponent(Args&&... args) {
 }
 
 template <class T>
+T* GameObject::As(Behaviour* component) {
+    if constexpr (std::is_final_v<T>) {
+        return component && typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    } else {
+        return dynamic_cast<T*>(component);
+    }
+}
+
+template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : mComponents) {
-        if (T* found = dynamic_cast<T*>(component.get())) return found;
+        if (T* found = As<T>(component.get())) return found;
     }
     return nullptr;
 }
@@ -119,7 +135,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : mComponents) {
-        if (T* t = dynamic_cast<T*>(component.get())) found.push_back(t);
+        if (T* t = As<T>(component.get())) found.push_back(t);
     }
     return found;
 }
@@ -128,7 +144,7 @@ template <class T>
 void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
     if (!includeInactive && !mActiveInHierarchy) return;
     for (const auto& component : mComponents) {
-        if (T* t = dynamic_cast<T*>(component.get())) {
+        if (T* t = As<T>(component.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -7,8 +7,8 @@
 //      casting mesh (batches of one mesh lie side by side), coins as plain low prisms;
 //   2. the lit pass: one instanced draw per batch (mesh and texture; the rest of the material travels
 //      per piece), solid ones with depth writes, then see-through ones blended over them. Solid coins
-//      of one shape take their faces from one texture array (the layer travels per piece), so every
-//      coin kind on the board shares a single draw. Solid
+//      of one shape take their faces from one atlas (the cell travels per piece), so every coin kind
+//      on the board shares a single draw. Solid
 //      pieces go nearest first, batches by their nearest piece and pieces within a batch too: with a
 //      software rasteriser lighting is most of a frame, and the depth test then drops the pixels of
 //      pieces hidden under others before they are lit.
@@ -29,8 +29,8 @@
 
 namespace {
 
-std::string Source(const char* a, const char* b = "", const char* defines = "") {
-    return std::string("#version 300 es\n") + defines + a + b;
+std::string Source(const char* a, const char* b = "") {
+    return std::string("#version 300 es\n") + a + b;
 }
 
 Vector3 Linear(Color c) {
@@ -60,8 +60,6 @@ void Extend(const Matrix4x4& lightView, Vector3 lo, Vector3 hi, Vector3& outMin,
 BoardPass::BoardPass()
     : mLit(Source(BoardShaders::kInstanceInputs, BoardShaders::kLitVertex).c_str(),
            Source(BoardShaders::kLitFragment).c_str()),
-      mLitFaces(Source(BoardShaders::kInstanceInputs, BoardShaders::kLitVertex).c_str(),
-                Source(BoardShaders::kLitFragment, "", "#define COIN_FACES\n").c_str()),
       mDepth(Source(BoardShaders::kInstanceInputs, BoardShaders::kDepthVertex).c_str(),
              Source(BoardShaders::kDepthFragment).c_str()) {
     if (!valid()) {
@@ -108,21 +106,21 @@ void BoardPass::UploadInstances(const View& view, const std::vector<RenderBatch>
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const RenderBatch& batch = batches[i];
         const BatchKey& key = batch.key;
-        // Solid coins of every face in the array share a draw; the batcher puts batches of one mesh
+        // Solid coins of every face in the atlas share a draw; the batcher puts batches of one mesh
         // side by side.
-        std::optional<int> layer;
-        if (key.mesh.kind == MeshKind::Coin && !key.transparent) layer = mFaces.Layer(key.texture);
-        const bool joins = layer && !mRuns.empty() && mRuns.back().faces &&
+        std::optional<int> cell;
+        if (key.mesh.kind == MeshKind::Coin && !key.transparent) cell = mFaces.Cell(key.texture);
+        const bool joins = cell && !mRuns.empty() && mRuns.back().faces &&
                            batches[mRuns.back().batch].key.mesh == key.mesh &&
                            batches[mRuns.back().batch].key.castShadows == key.castShadows;
-        if (!joins) mRuns.push_back({i, mStaging.size(), 0, 0.0f, layer.has_value()});
+        if (!joins) mRuns.push_back({i, mStaging.size(), 0, 0.0f, cell.has_value()});
         Run& run = mRuns.back();
         const std::size_t start = mStaging.size();
         mStaging.insert(mStaging.end(), batch.instances.begin(), batch.instances.end());
         run.count += batch.instances.size();
-        if (layer) {
+        if (cell) {
             for (std::size_t k = start; k < mStaging.size(); ++k)
-                mStaging[k].emissive[3] += 2.0f * static_cast<float>(*layer);
+                mStaging[k].emissive[3] += 2.0f * static_cast<float>(*cell);
         }
     }
     for (Run& run : mRuns) {
@@ -256,19 +254,21 @@ void BoardPass::SetFrameUniforms(const GlProgram& program, const View& view,
 void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batches,
                         const Matrix4x4& lightViewProjection, float shadowTexelWorld, bool shadowsOn,
                         RenderStats& stats) {
-    SetFrameUniforms(mLitFaces, view, lightViewProjection, shadowTexelWorld, shadowsOn);
     SetFrameUniforms(mLit, view, lightViewProjection, shadowTexelWorld, shadowsOn);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, mShadowMap ? mShadowMap->depthTexture() : 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D_ARRAY, mFaces.id());
+    const CoinFaceAtlas::Grid grid = mFaces.grid();
+    const GLint faceColumns = mLit.Uniform("uFaceColumns");
+    glUniform2f(mLit.Uniform("uFaceCell"), grid.cell.x, grid.cell.y);
+    glUniform2f(mLit.Uniform("uFaceOrigin"), grid.origin.x, grid.origin.y);
+    glUniform2f(mLit.Uniform("uFaceSize"), grid.size.x, grid.size.y);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     glCullFace(GL_BACK);
-    const GlProgram* current = &mLit;
     for (const std::size_t index : mLitOrder) {
         const Run& run = mRuns[index];
         const BatchKey& key = batches[run.batch].key;
@@ -280,12 +280,8 @@ void BoardPass::DrawLit(const View& view, const std::vector<RenderBatch>& batche
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
         }
-        const GlProgram* program = run.faces ? &mLitFaces : &mLit;
-        if (program != current) {
-            program->Use();
-            current = program;
-        }
-        if (!run.faces) glBindTexture(GL_TEXTURE_2D, mTextures.Get(key.texture).id());
+        glUniform1f(faceColumns, run.faces ? grid.columns : 0.0f);
+        glBindTexture(GL_TEXTURE_2D, run.faces ? mFaces.id() : mTextures.Get(key.texture).id());
         const GlMesh& mesh = *MeshFor(key.mesh).lit;
         mesh.BindInstances(mInstanceBuffer, run.first * sizeof(InstanceData));
         mesh.DrawInstanced(static_cast<GLsizei>(run.count));

@@ -10,7 +10,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Matrix4x4.h"
 #include "platform/engine/Vector3.h"
-#include "platform/render/CoinFaceArray.h"
+#include "platform/render/CoinFaceAtlas.h"
 #include "platform/render/GlMesh.h"
 #include "platform/render/GlProgram.h"
 #include "platform/render/MeshKey.h"
@@ -45,8 +45,8 @@ public:
     BoardPass& operator=(const BoardPass&) = delete;
 
     // False when the shaders did not build (error() says why); Draw then does nothing.
-    bool valid() const { return mLit.valid() && mLitFaces.valid() && mDepth.valid(); }
-    std::string error() const { return mLit.error() + mLitFaces.error() + mDepth.error(); }
+    bool valid() const { return mLit.valid() && mDepth.valid(); }
+    std::string error() const { return mLit.error() + mDepth.error(); }
     // Textures, shadow map, meshes and the instance buffer.
     std::size_t gpuBytes() const;
 
@@ -68,7 +68,7 @@ private:
         std::size_t first = 0;
         std::size_t count = 0;
         float nearest = 0.0f;  // squared distance from the eye to the run's nearest piece
-        bool faces = false;    // pictures from the coin-face array
+        bool faces = false;    // pictures from the coin-face atlas
     };
 
     const Meshes& MeshFor(const MeshKey& key);
@@ -86,11 +86,10 @@ private:
                  RenderStats& stats);
 
     GlProgram mLit;
-    GlProgram mLitFaces;
     GlProgram mDepth;
     std::unique_ptr<ShadowMap> mShadowMap;
     TextureCache mTextures;
-    CoinFaceArray mFaces;
+    CoinFaceAtlas mFaces;
     std::unordered_map<MeshKey, Meshes, MeshKeyHash> mMeshes;
     GLuint mInstanceBuffer = 0;
     std::size_t mInstanceCapacity = 0;

@@ -3,7 +3,6 @@
 // GLSL ES 3.00 sources of the board pass. Lighting: one sun with soft shadow-mapped shade, a
 // hemisphere ambient, a Blinn-Phong highlight and the reflection of a simple studio (a bright soft box
 // overhead) that makes metal read as metal; colours are authored in sRGB and lit in linear light.
-// Built twice: with COIN_FACES the picture is a layer of the coin-face array, chosen per piece.
 struct BoardShaders {
     static constexpr const char* kInstanceInputs = R"(
 layout(location = 0) in vec3 aPosition;
@@ -22,15 +21,21 @@ mat4 ModelMatrix() { return transpose(mat4(aRow0, aRow1, aRow2, vec4(0.0, 0.0, 0
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uShadowNormalOffset;
+// Where a draw from the coin-face atlas finds each piece's face (columns 0 for any other draw):
+// columns, cell step, origin of the first face and a face's size, in texture coordinates.
+uniform float uFaceColumns;
+uniform vec2 uFaceCell;
+uniform vec2 uFaceOrigin;
+uniform vec2 uFaceSize;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmissive;
 out vec4 vShadow;
-// Shininess, metallic, and whether shadows fall on the piece.
-flat out vec3 vSurface;
-flat out float vLayer;
+// Shininess, metallic, whether shadows fall on the piece, and how much of the studio it mirrors: all
+// the piece's own, so worked out here once rather than for every pixel.
+flat out vec4 vSurface;
 void main() {
     mat4 model = ModelMatrix();
     vec4 world = model * vec4(aPosition, 1.0);
@@ -39,10 +44,15 @@ void main() {
     mat3 m = mat3(model);
     vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     vWorld = world.xyz;
+    // Glow's w carries whether shadows fall on the piece (1 or 0) plus twice its coin-face cell.
+    float cell = floor(aEmissive.w * 0.5);
     vUv = aUv * aSurface.zw;
-    // Glow's w carries whether shadows fall on the piece (1 or 0) plus twice its coin-face layer.
-    vLayer = floor(aEmissive.w * 0.5);
-    vSurface = vec3(aSurface.xy, aEmissive.w - 2.0 * vLayer);
+    if (uFaceColumns > 0.0) {
+        float row = floor(cell / uFaceColumns);
+        vUv = uFaceOrigin + uFaceCell * vec2(cell - row * uFaceColumns, row) + uFaceSize * vUv;
+    }
+    float gloss = clamp(log2(aSurface.x) / 7.0, 0.0, 1.0);
+    vSurface = vec4(aSurface.xy, aEmissive.w - 2.0 * cell, gloss * mix(0.12, 1.0, aSurface.y));
     vColor = vec4(pow(aColor.rgb, vec3(2.2)), aColor.a);
     vEmissive = pow(aEmissive.rgb, vec3(2.2));
     // Sampling the shadow a little off the surface keeps flat faces from shading themselves.
@@ -60,13 +70,8 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmissive;
 in vec4 vShadow;
-flat in vec3 vSurface;
-flat in float vLayer;
-#ifdef COIN_FACES
-uniform mediump sampler2DArray uTexture;
-#else
+flat in vec4 vSurface;
 uniform sampler2D uTexture;
-#endif
 uniform sampler2DShadow uShadowMap;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
@@ -95,8 +100,18 @@ vec3 Studio(vec3 r) {
     // A dim room with a wide bright panel ahead and above the table and a cooler strip to the side:
     // flat metal facing up catches the panel across the far half of the board.
     vec3 room = mix(vec3(0.06, 0.05, 0.05), vec3(0.32, 0.34, 0.40), smoothstep(-0.3, 0.9, r.y));
-    float panel = pow(max(dot(r, normalize(vec3(0.0, 0.47, 0.88))), 0.0), 24.0);
-    float strip = pow(max(dot(r, normalize(vec3(-0.85, 0.3, 0.3))), 0.0), 16.0);
+    // Whole powers by squaring: the software driver pays for a general pow with a logarithm and an
+    // exponential on every pixel.
+    float p = max(dot(r, normalize(vec3(0.0, 0.47, 0.88))), 0.0);
+    float p2 = p * p;
+    float p8 = p2 * p2;
+    p8 *= p8;
+    float panel = p8 * p8 * p8;
+    float s = max(dot(r, normalize(vec3(-0.85, 0.3, 0.3))), 0.0);
+    s *= s;
+    s *= s;
+    s *= s;
+    float strip = s * s;
     return room + vec3(2.4, 2.2, 1.9) * panel + vec3(0.55, 0.6, 0.75) * strip;
 }
 
@@ -108,11 +123,7 @@ vec3 Tonemap(vec3 x) {
 void main() {
     float shininess = vSurface.x;
     float metallic = vSurface.y;
-#ifdef COIN_FACES
-    vec4 texel = texture(uTexture, vec3(vUv, vLayer));
-#else
     vec4 texel = texture(uTexture, vUv);
-#endif
     vec3 albedo = pow(texel.rgb, vec3(2.2)) * vColor.rgb;
     vec3 n = normalize(vNormal);
     vec3 v = normalize(uCameraPosition - vWorld);
@@ -122,13 +133,14 @@ void main() {
     float nv = max(dot(n, v), 0.0);
 
     vec3 f0 = mix(vec3(0.04), albedo, metallic);
-    vec3 fresnel = f0 + (vec3(1.0) - f0) * pow(1.0 - nv, 5.0);
+    float edge = 1.0 - nv;
+    float edge2 = edge * edge;
+    vec3 fresnel = f0 + (vec3(1.0) - f0) * (edge2 * edge2 * edge);
     vec3 ambient = uAmbient * mix(0.55, 1.0, n.y * 0.5 + 0.5);
     vec3 diffuse = albedo * (1.0 - 0.8 * metallic) * (ambient + uLightColor * ndl * lit);
     float highlight = pow(max(dot(n, h), 0.0), shininess) * (shininess + 8.0) / 25.0;
     vec3 specular = fresnel * uLightColor * highlight * ndl * lit;
-    float gloss = clamp(log2(shininess) / 7.0, 0.0, 1.0);
-    vec3 reflection = Studio(reflect(-v, n)) * fresnel * gloss * mix(0.12, 1.0, metallic) * mix(0.45, 1.0, lit);
+    vec3 reflection = Studio(reflect(-v, n)) * fresnel * vSurface.w * mix(0.45, 1.0, lit);
 
     vec3 color = diffuse + specular + reflection + vEmissive;
     float fog = smoothstep(uFogRange.x, uFogRange.y, length(uCameraPosition - vWorld));

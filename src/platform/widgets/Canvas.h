@@ -18,7 +18,7 @@ class WidgetDrawList;
 // canvas, a tablet a wider one). Canvas units start at the bottom left with y up; screen pixels start at
 // the top left with y down. Canvases draw by sortingOrder, lowest first (ties in hierarchy order), and
 // the topmost takes the pointer first. A Canvas below another Canvas is an ordinary part of that tree.
-class Canvas : public Behaviour {
+class Canvas final : public Behaviour {
 public:
     static constexpr float kReferenceWidth = 1080.0f;
     static constexpr float kReferenceHeight = 1920.0f;

@@ -7,7 +7,7 @@ class ComponentData;
 // Fades a whole branch of the widget tree and switches its input off: alpha multiplies into every
 // widget below; with interactable off no button, toggle or field below reacts; with blocksRaycasts
 // off the pointer passes through the branch to whatever is under it.
-class CanvasGroup : public Behaviour {
+class CanvasGroup final : public Behaviour {
 public:
     // Scene settings: "alpha", "interactable", "blocksRaycasts".
     void Read(const ComponentData& data) override;

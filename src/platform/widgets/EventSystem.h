@@ -21,7 +21,7 @@ class GameObject;
 // (the board's raycast). A pointer that went down on a widget stays with it until it is released. The
 // hit test of an event is done before any widget reacts, so changes a widget makes apply from the next
 // event. It also holds the focused text field, which receives the text the windowed driver forwards.
-class EventSystem : public Behaviour {
+class EventSystem final : public Behaviour {
 public:
     static constexpr int kPointerPriority = 1000;
 

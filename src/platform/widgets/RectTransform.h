@@ -15,7 +15,7 @@ class Transform;
 // object, which still gives the parent and children, the local scale (x, y) and the rotation about z;
 // the Transform's local position is not used by widgets, the anchored position places them. An object
 // without a RectTransform inside a widget tree passes its parent's rectangle on to its children.
-class RectTransform : public Behaviour {
+class RectTransform final : public Behaviour {
 public:
     // Scene settings: "anchorMin", "anchorMax", "pivot", "sizeDelta", "anchoredPosition" ([x, y] each).
     void Read(const ComponentData& data) override;

@@ -31,6 +31,12 @@ public:
 
 class GameObjectTest : public EngineTestContext {};
 
+// Two component kinds closed to further deriving, and an open family of a base and a derived kind.
+class Sealed final : public Behaviour {};
+class OtherSealed final : public Behaviour {};
+class OpenBase : public Behaviour {};
+class Derived : public OpenBase {};
+
 }  // namespace
 
 TEST_F(GameObjectTest, LifecycleRunsInOrderAndStartOnceBeforeFirstUpdate) {
@@ -168,6 +174,26 @@ TEST_F(GameObjectTest, LookupsSeeOnlyActiveObjectsUnlessAsked) {
     EXPECT_EQ(root->GetComponentsInChildren<Behaviour>(true).size(), 1u);
     EXPECT_EQ(hidden->GetComponentInParent<Recorder>(), inHidden);
     EXPECT_EQ(shown->GetComponentInParent<Recorder>(), nullptr);
+}
+
+// A sealed kind is found by its exact kind, never as another sealed kind; an open kind still finds the
+// kinds derived from it.
+TEST_F(GameObjectTest, ComponentLookupsFindSealedAndDerivedKinds) {
+    GameObject* object = GameObject::Create("A");
+    Derived* derived = object->AddComponent<Derived>();
+    Sealed* sealed = object->AddComponent<Sealed>();
+    Sealed* secondSealed = object->AddComponent<Sealed>();
+    GameObject* child = GameObject::Create("Child", object->transform());
+    Sealed* inChild = child->AddComponent<Sealed>();
+
+    EXPECT_EQ(object->GetComponent<Sealed>(), sealed);
+    EXPECT_EQ(object->GetComponent<OtherSealed>(), nullptr);
+    EXPECT_EQ(object->GetComponent<OpenBase>(), derived);
+    EXPECT_EQ(object->GetComponent<const Sealed>(), sealed);
+    EXPECT_EQ(object->GetComponents<Sealed>(), (std::vector<Sealed*>{sealed, secondSealed}));
+    EXPECT_EQ(object->GetComponentsInChildren<Sealed>(), (std::vector<Sealed*>{sealed, secondSealed, inChild}));
+    EXPECT_EQ(child->GetComponentInParent<OtherSealed>(), nullptr);
+    EXPECT_EQ(child->GetComponentInParent<OpenBase>(), derived);
 }
 
 TEST_F(GameObjectTest, FocusReachesEveryAwakeComponent) {

@@ -21,13 +21,13 @@ constexpr int kCell = 20;  // pixels per world unit and per coin
 using Rgb = std::array<int, 3>;
 
 // A row of coins seen from straight above, one per 20-pixel cell, each wearing a face of one solid
-// colour: "f0" to "f9" are coin-face sized (more than the face array first holds), "odd" is not.
+// colour: "f0" to "f9" are coin-face sized (more than the face atlas first holds), "odd" is not.
 class BoardPassTest : public ::testing::Test {
 protected:
     BoardPassTest() {
         std::filesystem::create_directories(assets.Path() / "sprites");
         for (int i = 0; i < 10; ++i)
-            Write("f" + std::to_string(i), CoinFaceArray::kSize, i);
+            Write("f" + std::to_string(i), CoinFaceAtlas::kFace, i);
         Write("odd", 128, 10);
         engine = std::make_unique<Engine>(Engine::Settings{assets.Path()});
     }
@@ -87,9 +87,9 @@ TEST_F(BoardPassTest, CoinsOfEveryFaceShareOneDrawAndEachShowsItsOwnFace) {
     const std::vector<std::string> faces{"f0", "f1", "f2", "f3", "f4", "f5", "f6", "f7", "f8", "f9", "odd"};
     RenderStats stats;
     const std::vector<Rgb> together = Draw(faces, stats);
-    // The array's faces in one draw, the odd-sized one in its own.
+    // The atlas's faces in one draw, the odd-sized one in its own.
     EXPECT_EQ(stats.boardDrawCalls, 2);
-    // Each coin as it looks alone, where it is the array's first face: the array grew twice under the
+    // Each coin as it looks alone, where it is the atlas's first face: the atlas grew twice under the
     // first ones, and no coin may show another's face.
     for (std::size_t i = 0; i < faces.size(); ++i) {
         std::vector<std::string> alone(faces.size());
