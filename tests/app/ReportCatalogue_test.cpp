@@ -59,7 +59,10 @@ struct Row {
     const char* reason = nullptr;
 };
 
-const char* const kSideGames = "the short runs end before the bot gets to play that side game";
+// The egg piece follows the mole piece, once the special coin has charged again.
+const char* const kEggGame = "the special coin charges a second time only after the short runs end";
+const char* const kKeysDrawn = "only some reward sets of the treasure table hold keys";
+const char* const kMoleAdvert = "only a mole round that ends below the top box offers the advert";
 const char* const kMakerOnly = "only the maker's services on a phone start it";
 // Still open: a row the bot does not play yet in the short runs.
 const char* const kNotPlayedYet = "the short runs do not play it yet";
@@ -127,18 +130,19 @@ std::vector<Row> Catalogue() {
         R103("bonus_show", Is("1"), kEmpty, kEmpty),
         R103("bonus_show", Is("2"), kEmpty, kEmpty),
         // Side games.
-        R103("push_key_get", kNumber, kEmpty, Is("1"), kSideGames),
+        R103("push_key_get", kNumber, kEmpty, Is("1")),
         R103("push_key_get", kNumber, kEmpty, Is("2")),
-        R103("push_key_get", kNumber, kEmpty, Is("3"), kSideGames),
-        R103("push_key_get", kNumber, kEmpty, Is("4"), kSideGames),
-        R103("push_key_get", kNumber, kEmpty, Is("7"), kSideGames),
-        R103("push_chest_open", kNumber, kEmpty, kEmpty, kSideGames),
-        R103("push_mole_play", kEmpty, kEmpty, kEmpty, kSideGames),
-        R103("push_mole_get", kEmpty, kEmpty, kEmpty, kSideGames),
-        R103("push_mole_ad", kEmpty, kEmpty, kEmpty, kSideGames),
-        R103("push_mole_box", kNumber, kEmpty, kEmpty, kSideGames),
-        R103("push_egg_play", kEmpty, kEmpty, kEmpty, kSideGames),
-        R103("push_egg_ad", kEmpty, kEmpty, kEmpty, kSideGames),
+        R103("push_key_get", kNumber, kEmpty, Is("3"), kKeysDrawn),
+        R103("push_key_get", kNumber, kEmpty, Is("4"), kKeysDrawn),
+        R103("push_key_get", kNumber, kEmpty, Is("5"), kKeysDrawn),
+        R103("push_key_get", kNumber, kEmpty, Is("7")),
+        R103("push_chest_open", kNumber, kEmpty, kEmpty),
+        R103("push_mole_play", kEmpty, kEmpty, kEmpty),
+        R103("push_mole_get", kEmpty, kEmpty, kEmpty),
+        R103("push_mole_ad", kEmpty, kEmpty, kEmpty, kMoleAdvert),
+        R103("push_mole_box", kNumber, kEmpty, kEmpty),
+        R103("push_egg_play", kEmpty, kEmpty, kEmpty, kEggGame),
+        R103("push_egg_ad", kEmpty, kEmpty, kEmpty, kEggGame),
         // Lucky draw and product prizes.
         R103("ggk_play", kEmpty, kEmpty, kEmpty),
         R103("ggk_video", kEmpty, kEmpty, kEmpty),
@@ -303,6 +307,22 @@ TEST(ReportCatalogue, ShortRunsOfEachKindOfPlayerSendEveryReportWithItsFields) {
          {{"coin_new_level", 4}, {"cur_activity_ID1", 1}, {"cur_activity_ID2", 1}, {"cur_coin_amount", 0}},
          300, 6,
          kMoneyUser},
+        // An ordinary player with the side games open: the next tap drops a key, the special coin is
+        // charged (the mole piece comes first), the keys for the first chest are there, and level 9, whose
+        // reward is keys, is a few points away.
+        {"side",
+         {{"coin_new_level", 8},
+          {"level_exp", 90},
+          {"cur_activity_ID1", 1},
+          {"cur_activity_ID2", 1},
+          {"cur_activity_ID3", 1},
+          {"game_activity_coin_1", 16},
+          {"special_coin_N", 120},
+          {"cur_activity_coin_ID", 2},
+          {"collect_key_amount_1", 10},
+          {"cur_coin_amount", 300}},
+         240,
+         8},
         // A money user who paid once and watched adverts: a payer soon visits the shop, and the prize
         // screen is opened for its free spin. Back the next day (the second-day reports), then again two
         // days after that.

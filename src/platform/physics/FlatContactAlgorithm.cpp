@@ -69,16 +69,20 @@ btScalar Separation(const Round& coin, const btVector3& center, const btVector3&
     return btFabs((coin.center - center).dot(axis)) - half - Reach(coin, axis);
 }
 
-// Whether two coins lie further apart along the line between their centres than `breaking`: then no
-// point of theirs can be near enough to touch. Most pairs the broad phase hands over in a deep pile are
-// coins whose boxes overlap at a corner, and Bullet's convex test would spend a third of the contact
-// work telling them apart.
-bool ApartAlongCentres(const Round& first, const Round& second, btScalar breaking) {
+// Whether two coins lie further apart than `breaking` along the line between their centres or along
+// either one's axis: then no point of theirs can be near enough to touch. Most pairs the broad phase
+// hands over in a deep pile are coins whose boxes overlap at a corner, or a tilted coin's box reaching
+// over a coin it clears, and Bullet's convex test would spend a third of the contact work telling them
+// apart.
+bool Apart(const Round& first, const Round& second, btScalar breaking) {
     const btVector3 line = first.center - second.center;
-    const btScalar length = line.length();
-    if (length <= SIMD_EPSILON) return false;
-    const btVector3 dir = line / length;
-    return length - Reach(first, dir) - Reach(second, dir) > breaking;
+    for (const btVector3& along : {line, first.axis, second.axis}) {
+        const btScalar length = along.length();
+        if (length <= SIMD_EPSILON) continue;
+        const btVector3 dir = along / length;
+        if (btFabs(line.dot(dir)) - Reach(first, dir) - Reach(second, dir) > breaking) return true;
+    }
+    return false;
 }
 
 Base RoundFace(const Round& coin, const Round& other) {
@@ -331,7 +335,7 @@ void FlatContactAlgorithm::processCollision(const btCollisionObjectWrapper* body
     if (IsRound(*body0) && IsRound(*body1)) {
         const Round first = ReadRound(*body0);
         const Round second = ReadRound(*body1);
-        if (ApartAlongCentres(first, second, breaking)) {
+        if (Apart(first, second, breaking)) {
             if (mOwnManifold) result->refreshContactPoints();
             return;
         }

@@ -265,6 +265,10 @@ TEST_F(FlatContactTest, CoinsMeetRimToRimWithinReachAndNotFurther) {
         {"upright, its face 5 mm off the rim", {kCoinRadius + half + 0.005f, 0.0f, 0.0f}, upright, true},
         {"upright, its face 4 cm off the rim", {kCoinRadius + half + 0.04f, 0.0f, 0.0f}, upright, false},
         {"upright, its rim 5 mm over the face", {0.0f, half + kCoinRadius + 0.005f, 0.0f}, upright, true},
+        {"tilted 30 degrees, its lowest rim 5 mm over the face",
+         {0.0f, half + 0.5f * kCoinRadius + 0.866f * half + 0.005f, 0.0f}, Quaternion::Euler(0.0f, 0.0f, 30.0f), true},
+        {"tilted 30 degrees, 4 cm over the face",
+         {0.0f, half + 0.5f * kCoinRadius + 0.866f * half + 0.04f, 0.0f}, Quaternion::Euler(0.0f, 0.0f, 30.0f), false},
     };
     const CoinKind kind{"axis z", 2, 1.0f};
     for (const Case& c : cases) {
