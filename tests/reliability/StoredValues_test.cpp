@@ -318,11 +318,15 @@ GameRun StartGame(const fs::path& dataDir, const std::string& play = "--frames 2
     return run;
 }
 
+// The store's shared-memory index is left behind: SQLite builds it again from the log at the first
+// open, and a copy of it taken while another case's reader maps it can fail.
 void CopyFolder(const fs::path& from, const fs::path& to) {
     fs::create_directories(to);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from))
-        if (entry.path().filename() != "coinpusher.lock")
-            fs::copy(entry.path(), to / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        if (name == "coinpusher.lock" || name.ends_with("-shm")) continue;
+        fs::copy(entry.path(), to / name);
+    }
 }
 
 template <class Edit>
@@ -422,12 +426,15 @@ TEST_P(StoredValue, DamagedValueWarnsAndLosesNothingElse) {
     const std::string key = stored.key;
     fs::path shared;
     ASSERT_NO_FATAL_FAILURE(UseSharedStore(false, shared));
-    const fs::path base = shared / "base";
+    // Cases run side by side: each reads its own copies, so no case opens the shared files.
+    TempDirectory dir;
+    const fs::path base = dir.Path() / "base";
+    CopyFolder(shared / "base", base);
+    CopyFolder(shared / "clean", dir.Path() / "clean");
     const StoreImage planted = ReadStore(base);
     ASSERT_TRUE(planted.count(key)) << key << " is not in the store";
     const std::string soundValue = planted.at(key).substr(planted.at(key).find(' ') + 1);
-    const StoreImage afterClean = ReadStore(shared / "clean");
-    TempDirectory dir;
+    const StoreImage afterClean = ReadStore(dir.Path() / "clean");
 
     int round = 0;
     for (const Damage& damage : DamagesOf(stored)) {
